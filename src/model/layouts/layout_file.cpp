@@ -1,0 +1,136 @@
+// The two layout formats. Nothing read from a file reaches the map without a bound check.
+#include "layouts/layout_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/text_codec.h"
+
+namespace tavuri {
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+LayoutReadResult Fail(LayoutError e, std::string message) {
+    return LayoutReadResult{e, std::move(message), {}};
+}
+
+LayoutReadResult Damaged(const std::string& path, const std::string& why) {
+    return Fail(LayoutError::Damaged, "The layout file \"" + path + "\" is damaged: " + why);
+}
+
+// "0".."9" are digits; any other character counts as its code minus 55, so "A".."F" are
+// 10..15 and other letters give values that the bound check then refuses.
+int HexDigit(char ch) {
+    const int code = static_cast<unsigned char>(ch);
+    return ch >= '0' && ch <= '9' ? code - '0' : code - 55;
+}
+
+} // namespace
+
+bool IsShpPath(const std::string& path) {
+    std::string lower = path;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.find(".shp") != std::string::npos;
+}
+
+LayoutReadResult ReadLayFile(const std::string& path, LayoutMap& map, std::string& title) {
+    const auto text = ReadWholeFile(path);
+    if (!text) return Fail(LayoutError::CannotOpen, "Cannot open the layout file \"" + path + "\".");
+    const auto lines = SplitLines(*text);
+    const std::string tag = lines.empty() ? std::string() : lines[0];
+    if (tag != LayTagLarge && tag != LayTagSmall) {
+        LayoutReadResult r = Fail(LayoutError::WrongTag, WrongTagMessage(tag));
+        r.Tag = tag;
+        return r;
+    }
+    if (lines.size() < 3) return Damaged(path, "its map line is missing.");
+    const std::string& cells = lines[2];
+    if (cells.size() < LayoutMap::CellCount)
+        return Damaged(path, "its map line has " + std::to_string(cells.size()) + " of the " +
+                                 std::to_string(LayoutMap::CellCount) + " cells.");
+    LayoutMap read;
+    for (int k = 0; k < LayoutMap::CellCount; ++k) {
+        const char ch = cells[static_cast<size_t>(k)];
+        if (ch != '0' && ch != '1')
+            return Damaged(path, "its map line holds a character other than 0 and 1 at position " +
+                                     std::to_string(k + 1) + ".");
+        read.Cells[static_cast<size_t>(k)] = static_cast<std::uint8_t>(ch - '0');
+    }
+    if (const int places = read.PlaceCount(); places > MaxLayoutPlaces)
+        return Damaged(path, "it has " + std::to_string(places) + " places, more than " +
+                                 std::to_string(MaxLayoutPlaces) + ".");
+    map = read;
+    title = ToUtf8(lines[1]);
+    LayoutReadResult ok;
+    ok.Tag = tag;
+    return ok;
+}
+
+LayoutReadResult ReadShpFile(const std::string& path, LayoutMap& map, std::string& title) {
+    const auto text = ReadWholeFile(path);
+    if (!text) return Fail(LayoutError::CannotOpen, "Cannot open the layout file \"" + path + "\".");
+    const auto lines = SplitLines(*text);
+    if (lines.size() < MaxLayoutPlaces)
+        return Damaged(path, "it has " + std::to_string(lines.size()) + " of its " +
+                                 std::to_string(MaxLayoutPlaces) + " lines.");
+    LayoutMap read;
+    for (int i = 0; i < MaxLayoutPlaces; ++i) {
+        const std::string& line = lines[static_cast<size_t>(i)];
+        const std::string where = "line " + std::to_string(i + 1);
+        if (line.size() < 9) return Damaged(path, where + " is too short.");
+        const int x = HexDigit(line[3]) * 16 + HexDigit(line[4]);
+        const int y = HexDigit(line[5]) * 16 + HexDigit(line[6]);
+        const int z = HexDigit(line[7]) * 16 + HexDigit(line[8]);
+        // The file's cells lie one up and left of the map's; anything past the map is refused.
+        if (x < 0 || x > 32 || y < 0 || y > 18 || z < 0 || z > 4)
+            return Damaged(path, where + " names a place outside the board.");
+        read.Set(z + 1, y + 1, x + 1, 1);
+    }
+    map = read;
+    title = path;
+    return {};
+}
+
+LayoutReadResult ReadLayoutFile(const std::string& path, LayoutMap& map, std::string& title) {
+    return IsShpPath(path) ? ReadShpFile(path, map, title) : ReadLayFile(path, map, title);
+}
+
+std::string FormatLayFile(const std::string& title, const LayoutMap& map) {
+    std::string cells(LayoutMap::CellCount, '0');
+    int count = 0;
+    for (int k = 0; k < LayoutMap::CellCount; ++k) {
+        const auto v = map.Cells[static_cast<size_t>(k)];
+        cells[static_cast<size_t>(k)] = static_cast<char>('0' + v);
+        count += v != 0;
+    }
+    std::string out = count >= MaxLayoutPlaces ? LayTagLarge : LayTagSmall;
+    out += "\r\n" + FromUtf8(title) + "\r\n" + cells + "\r\n";
+    return out;
+}
+
+bool WriteLayFile(const std::string& path, const std::string& title, const LayoutMap& map) {
+    return WriteFileAtomically(path, FormatLayFile(title, map));
+}
+
+std::string WrongTagMessage(const std::string& tag) {
+    return std::string("You are trying to play a layout intended for use with ") + tag +
+           "\r\nPlease upgrade Tavuri at " + MakerWebAddress;
+}
+
+} // namespace tavuri

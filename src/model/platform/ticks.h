@@ -1,0 +1,35 @@
+// The one source of time: a millisecond tick count and the UTC time of day.
+// The game uses the system's; tests and tools drive a manual one.
+#pragma once
+
+#include <cstdint>
+
+namespace tavuri {
+
+class Ticks {
+public:
+    virtual ~Ticks() = default;
+    // Milliseconds since an arbitrary start; wraps like a 32-bit tick counter.
+    virtual std::uint32_t TickCount() const = 0;
+    // Milliseconds since midnight UTC, 0 .. 86'399'999.
+    virtual std::int32_t UtcMillisecondsOfDay() const = 0;
+};
+
+class SystemTicks final : public Ticks {
+public:
+    std::uint32_t TickCount() const override;
+    std::int32_t UtcMillisecondsOfDay() const override;
+};
+
+class ManualTicks final : public Ticks {
+public:
+    std::uint32_t TickCount() const override { return Now; }
+    std::int32_t UtcMillisecondsOfDay() const override { return TimeOfDay; }
+
+    void Advance(std::uint32_t ms) { Now += ms; }
+
+    std::uint32_t Now = 0;
+    std::int32_t TimeOfDay = 0;
+};
+
+} // namespace tavuri

@@ -1,0 +1,132 @@
+// deal and layout-info: read a layout as the game does and print what the model makes of it.
+#include "tool/commands.h"
+
+#include <charconv>
+#include <optional>
+
+#include "board/board.h"
+#include "board/deal.h"
+#include "board/free_rule.h"
+#include "board/random.h"
+#include "layouts/layout_file.h"
+#include "platform/ticks.h"
+
+namespace tavuri::tool {
+namespace {
+
+constexpr const char* Usage =
+    "usage: tavuri-tool deal FILE [--seed N] [--winnable] [--vertical]\n"
+    "       tavuri-tool layout-info FILE\n";
+
+std::optional<std::int32_t> ParseInt(const std::string& s) {
+    std::int32_t v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+bool ReadLayout(const std::string& path, LayoutMap& map, std::string& title, std::string& tag,
+                std::ostream& err) {
+    const LayoutReadResult r = ReadLayoutFile(path, map, title);
+    if (!r.Ok()) {
+        err << r.Message << "\n";
+        return false;
+    }
+    tag = IsShpPath(path) ? "shp" : r.Tag;
+    return true;
+}
+
+int Deal(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string file;
+    std::optional<std::int32_t> seed;
+    bool winnable = false, vertical = false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--seed" && i + 1 < args.size()) {
+            seed = ParseInt(args[++i]);
+            if (!seed) {
+                err << "tavuri-tool: the seed must be a whole number\n";
+                return 1;
+            }
+        } else if (args[i] == "--winnable") {
+            winnable = true;
+        } else if (args[i] == "--vertical") {
+            vertical = true;
+        } else if (file.empty() && args[i].rfind("--", 0) != 0) {
+            file = args[i];
+        } else {
+            err << Usage;
+            return 1;
+        }
+    }
+    if (file.empty()) {
+        err << Usage;
+        return 1;
+    }
+    LayoutMap map;
+    std::string title, tag;
+    if (!ReadLayout(file, map, title, tag, err)) return 2;
+
+    // As "Solitaire (Specific)" deals: the seed when it is positive, else the clock.
+    Board board;
+    RandomGenerator random;
+    SystemTicks ticks;
+    const bool specific = seed.has_value();
+    const std::int32_t gameSeed = seed.value_or(0);
+    if (winnable) {
+        if (!CreateBoard(board, map, random, ticks, specific, gameSeed))
+            err << WinnableFallbackMessage << "\n";
+    } else {
+        PutLayoutOnBoard(board, map);
+        SeedForDeal(random, ticks, specific, gameSeed);
+        PlainDeal(board, random);
+    }
+    IsItFree(board, GameMode::Solitaire, vertical);
+
+    out << "tiles " << board.TilesAtStart << "\n";
+    for (int n = 1; n <= board.TilesAtStart; ++n) {
+        const TilePosition p = board.Place(n);
+        out << n << ' ' << p.Column << ' ' << p.Row << ' ' << p.Level << "\n";
+    }
+    out << "free";
+    for (int k = 1; k <= board.FreeCount; ++k) out << ' ' << int(board.FreeList[k]);
+    out << "\nmoves " << board.MovesLeft << "\n";
+    return 0;
+}
+
+int LayoutInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 2) {
+        err << Usage;
+        return 1;
+    }
+    LayoutMap map;
+    std::string title, tag;
+    if (!ReadLayout(args[1], map, title, tag, err)) return 2;
+    Board board;
+    PutLayoutOnBoard(board, map);
+    const int places = map.PlaceCount();
+    out << "title " << title << "\n"
+        << "format " << tag << "\n"
+        << "places " << places << "\n"
+        << "free " << CountFreePlaces(board) << "\n"
+        << "winnable-count " << (places % 2 == 0 ? "yes" : "no") << "\n";
+    return 0;
+}
+
+} // namespace
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        err << Usage;
+        return 1;
+    }
+    if (args[0] == "deal") return Deal(args, out, err);
+    if (args[0] == "layout-info") return LayoutInfo(args, out, err);
+    if (args[0] == "--help" || args[0] == "help") {
+        out << Usage;
+        return 0;
+    }
+    err << Usage;
+    return 1;
+}
+
+} // namespace tavuri::tool
