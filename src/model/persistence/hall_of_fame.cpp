@@ -1,0 +1,227 @@
+// Reading, ranking and writing the hall-of-fame tables.
+#include "persistence/hall_of_fame.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <unordered_set>
+
+namespace tavuri {
+namespace {
+
+struct FixedSection {
+    int Category;
+    const char* Section;
+};
+
+// The games beside Solitaire, in the order the file gets them.
+constexpr FixedSection FixedSections[] = {
+    {1000, "Rivers"},  {1001, "Rivers2"}, {1010, "Memory"}, {1011, "Memory2"}, {1020, "Clicks"},
+    {1021, "Clicks2"}, {1022, "Clicks3"}, {1030, "Slider"}, {1031, "Slider2"}, {1040, "Columns"},
+};
+
+constexpr int MaxLayoutNumber = 999; // layout numbers stay below the fixed categories
+constexpr std::size_t NameWidth = 8;
+constexpr std::size_t ValueColumn = 9;    // 0-based start of columns 10-13
+constexpr std::size_t PenaltyColumn = 14; // columns 15-18
+constexpr std::size_t DateColumn = 19;    // columns 20-27
+constexpr std::size_t ShortRecord = 18;   // shorter texts are padded to this on reading
+
+std::string RankKey(int rank) {
+    return "Rank" + std::to_string(rank);
+}
+
+std::string LayoutSection(std::string_view layoutName) {
+    std::string s;
+    for (char c : layoutName) {
+        if (c != ' ') s += c;
+    }
+    return s;
+}
+
+// A 4-character number column: blanks, then one to four digits filling it to its end.
+std::optional<std::int32_t> ColumnNumber(std::string_view text, std::size_t at) {
+    if (text.size() < at + 4) return std::nullopt;
+    std::string_view column = text.substr(at, 4);
+    while (!column.empty() && column.front() == ' ')
+        column.remove_prefix(1);
+    if (column.empty()) return std::nullopt;
+    std::int32_t n = 0;
+    for (char c : column) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+std::string FourColumns(std::int32_t n) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%4d", std::clamp(n, 0, HallMaxValue));
+    return buffer;
+}
+
+// Cut to 8 bytes without splitting a UTF-8 character, then pad with spaces.
+std::string NameColumns(std::string_view name) {
+    std::string n(name);
+    for (char& c : n) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    if (n.size() > NameWidth) {
+        std::size_t cut = NameWidth;
+        while (cut > 0 && (static_cast<unsigned char>(n[cut]) & 0xC0) == 0x80)
+            --cut;
+        n.resize(cut);
+    }
+    n.resize(NameWidth, ' ');
+    return n;
+}
+
+// A record as read from the file: a short one is padded on the left with '-', and one whose
+// value columns hold no number becomes the empty entry.
+HallRecord RecordFromFile(std::string text) {
+    if (text.size() < ShortRecord) text.insert(0, ShortRecord - text.size(), '-');
+    if (!ColumnNumber(text, ValueColumn)) text = EmptyHallRecord;
+    return {std::move(text)};
+}
+
+HallRecords Filled(std::string_view text) {
+    HallRecords records;
+    records.fill(HallRecord{std::string(text)});
+    return records;
+}
+
+} // namespace
+
+bool HigherIsBetter(int category) {
+    return category == 1030 || category == 1031 || category == 1040;
+}
+
+bool IsScoreCategory(int category) {
+    return (category >= 1020 && category <= 1022) || HigherIsBetter(category);
+}
+
+std::string HallDateText(int year, int month, int day) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", day, month, year);
+    return buffer;
+}
+
+std::string_view HallRecord::Name() const {
+    return std::string_view(Text).substr(0, std::min(Text.size(), NameWidth));
+}
+
+std::int32_t HallRecord::Value() const {
+    return ColumnNumber(Text, ValueColumn).value_or(0);
+}
+
+std::int32_t HallRecord::Penalty() const {
+    return ColumnNumber(Text, PenaltyColumn).value_or(0);
+}
+
+std::string_view HallRecord::Date() const {
+    if (Text.size() <= DateColumn) return {};
+    return std::string_view(Text).substr(DateColumn, 8);
+}
+
+bool HallRecord::IsEmpty() const {
+    return Text.size() >= ValueColumn + 4 && Text.compare(ValueColumn, 4, "0000") == 0;
+}
+
+void HallTable::ReadCategory(int category, std::string section) {
+    Category c{std::move(section), {}};
+    for (int rank = 1; rank <= HallRanks; ++rank) {
+        c.Records[static_cast<std::size_t>(rank - 1)] =
+            RecordFromFile(file_.ReadString(c.Section, RankKey(rank), EmptyHallRecord));
+    }
+    categories_[category] = std::move(c);
+}
+
+void HallTable::Load(const std::string& path, const std::vector<std::string>& layoutNames) {
+    path_ = path;
+    file_.Load(path);
+    categories_.clear();
+    hallRank_ = 0;
+    for (std::size_t i = 0; i < layoutNames.size(); ++i) {
+        LoadLayout(static_cast<int>(i) + 1, layoutNames[i]);
+    }
+    for (const FixedSection& f : FixedSections)
+        ReadCategory(f.Category, f.Section);
+}
+
+void HallTable::LoadLayout(int layoutNumber, std::string_view layoutName) {
+    if (layoutNumber < 1 || layoutNumber > MaxLayoutNumber) return;
+    ReadCategory(layoutNumber, LayoutSection(layoutName));
+}
+
+bool HallTable::Save() {
+    if (path_.empty()) return false;
+    // Two layouts whose names differ only in spaces or case share a section; one without
+    // results must not erase what the other has just written.
+    std::unordered_set<std::string, Ini::NameHash, Ini::NameEqual> written;
+    for (const auto& [category, c] : categories_) {
+        const bool fixed = category > MaxLayoutNumber;
+        const bool allEmpty = std::all_of(c.Records.begin(), c.Records.end(),
+                                          [](const HallRecord& r) { return r.IsEmpty(); });
+        if (!fixed && allEmpty) {
+            if (!written.contains(c.Section)) file_.EraseSection(c.Section);
+            continue;
+        }
+        for (int rank = 1; rank <= HallRanks; ++rank) {
+            file_.WriteString(c.Section, RankKey(rank),
+                              c.Records[static_cast<std::size_t>(rank - 1)].Text);
+        }
+        written.insert(c.Section);
+    }
+    return file_.Save(path_);
+}
+
+const HallRecords& HallTable::Records(int category) const {
+    static const HallRecords empty = Filled(EmptyHallRecord);
+    const auto c = categories_.find(category);
+    return c == categories_.end() ? empty : c->second.Records;
+}
+
+bool HallTable::Qualifies(int category, std::int32_t value) const {
+    const auto c = categories_.find(category);
+    if (c == categories_.end()) return false;
+    const HallRecord& last = c->second.Records.back();
+    if (last.IsEmpty()) return true;
+    return HigherIsBetter(category) ? value > last.Value() : value < last.Value();
+}
+
+int HallTable::AddHall(int category, std::int32_t value, std::int32_t penaltyOrLevel,
+                       std::string_view playerName, std::string_view date) {
+    if (!Qualifies(category, value)) return 0;
+    HallRecords& records = categories_[category].Records;
+    const bool higher = HigherIsBetter(category);
+    // The first rank that is empty or not better than the new result: ties go below it.
+    std::size_t at = 0;
+    while (at + 1 < records.size() && !records[at].IsEmpty() &&
+           (higher ? records[at].Value() > value : records[at].Value() < value)) {
+        ++at;
+    }
+    std::move_backward(records.begin() + static_cast<std::ptrdiff_t>(at), records.end() - 1,
+                       records.end());
+    std::string day(date);
+    if (day.size() == 10) day = day.substr(0, 6) + day.substr(8, 2); // dd/mm/yyyy -> dd/mm/yy
+    records[at].Text = NameColumns(playerName) + " " + FourColumns(value) + " " +
+                       FourColumns(penaltyOrLevel) + " " + day;
+    hallRank_ = static_cast<int>(at) + 1;
+    return hallRank_;
+}
+
+void HallTable::SetEntryName(int category, int rank, std::string_view name) {
+    const auto c = categories_.find(category);
+    if (c == categories_.end() || rank < 1 || rank > HallRanks) return;
+    std::string n(name);
+    if (!n.empty() && n.front() == ' ') n.front() = '-';
+    std::string& text = c->second.Records[static_cast<std::size_t>(rank - 1)].Text;
+    text.replace(0, std::min(text.size(), NameWidth), NameColumns(n));
+}
+
+void HallTable::ResetScores(int category) {
+    const auto c = categories_.find(category);
+    if (c != categories_.end()) c->second.Records = Filled(ResetHallRecord);
+}
+
+} // namespace tavuri
