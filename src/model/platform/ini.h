@@ -26,6 +26,8 @@ public:
         std::string Value; // as a lookup returns it
     };
 
+    Ini() : sections_(1) {}
+
     // Replaces the contents with these bytes. Damaged lines (no '=', outside any section, a
     // header without ']') never match a lookup but are kept for writing back.
     void Parse(std::string_view bytes);
