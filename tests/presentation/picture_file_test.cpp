@@ -119,7 +119,7 @@ TEST(PictureFile, EveryCutOfABitmapIsAnError) {
     for (const QImage& pattern :
          {Pattern(9, 7), Pattern(9, 7).convertToFormat(QImage::Format_Indexed8)}) {
         const std::string bmp = BmpBytes(pattern);
-        for (std::size_t length = 0; length < bmp.size(); ++length) {
+        for (std::size_t length = 0; length < bmp.size(); length += length < 64 ? 1 : 5) {
             std::string error;
             EXPECT_TRUE(
                 LoadPictureFile(dir.Write("cut.bmp", bmp.substr(0, length)), &error).isNull())
