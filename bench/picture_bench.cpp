@@ -1,11 +1,13 @@
 // The picture layer's speed goals: stretching a background with the Triangle filter.
 #include <benchmark/benchmark.h>
 
+#include "presentation/background.h"
 #include "presentation/picture_types.h"
 #include "presentation/resample.h"
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -80,5 +82,24 @@ void BM_NaiveTriangle1024x768To1920x1080(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NaiveTriangle1024x768To1920x1080)->Unit(benchmark::kMillisecond);
+
+// The default background read from disk and stretched over a full-HD game picture.
+void BM_NouveauFondSeashore1920x1080(benchmark::State& state) {
+    const std::string path = std::string(TAVURI_SOURCE_DIR) + "/data/Backgrounds/Seashore.jpg";
+    QImage background;
+    for (auto _ : state) {
+        NouveauFond(path, QSize(1920, 1080), true, background);
+        benchmark::DoNotOptimize(background.constBits());
+    }
+}
+BENCHMARK(BM_NouveauFondSeashore1920x1080)->Unit(benchmark::kMillisecond);
+
+void BM_GradientBackground1920x1080(benchmark::State& state) {
+    for (auto _ : state) {
+        QImage background = SolidBackground(QSize(1920, 1080), QColor(0, 96, 48), true);
+        benchmark::DoNotOptimize(background.constBits());
+    }
+}
+BENCHMARK(BM_GradientBackground1920x1080)->Unit(benchmark::kMillisecond);
 
 } // namespace
