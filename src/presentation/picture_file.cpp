@@ -43,8 +43,8 @@ std::string CheckBitmapLength(const std::string& b) {
     std::int64_t width = 0, height = 0;
     std::uint32_t bits = 0, compression = 0;
     if (infoSize == 12) {
-        width = std::int16_t(Read16(b, 18));
-        height = std::int16_t(Read16(b, 20));
+        width = Read16(b, 18);
+        height = Read16(b, 20);
         bits = Read16(b, 24);
     } else if (infoSize >= 40 && b.size() >= 34) {
         width = std::int32_t(Read32(b, 18));
@@ -56,8 +56,10 @@ std::string CheckBitmapLength(const std::string& b) {
     }
     if (compression != 0 && compression != 3) return {}; // run-length and others
     const std::uint64_t stride = (std::uint64_t(width < 0 ? -width : width) * bits + 31) / 32 * 4;
-    const std::uint64_t needed = offset + stride * std::uint64_t(height < 0 ? -height : height);
-    if (offset > b.size() || needed > b.size()) return "the file is cut short";
+    const std::uint64_t rows = std::uint64_t(height < 0 ? -height : height);
+    if (offset > b.size()) return "the file is cut short";
+    // offset + stride * rows > size, without overflow.
+    if (stride != 0 && rows > (b.size() - offset) / stride) return "the file is cut short";
     return {};
 }
 

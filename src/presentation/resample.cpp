@@ -257,6 +257,7 @@ bool ResampleBitmap(QImage& source, QImage& destination, ResampleFilter filter, 
     if (sw < 1 || sh < 1) return fail("Source bitmap too small");
     if (source.format() != PictureFormat) source.convertTo(PictureFormat);
     if (dw < 1 || dh < 1) return fail("Destination bitmap too small");
+    if (!std::isfinite(support)) return fail("Invalid filter support");
     // The vertical pass needs two rows on both sides.
     if (sh == 1 || dh == 1) return fail("Bitmap only one pixel high");
 

@@ -78,6 +78,10 @@ TEST(PictureFile, DamagedFilesGiveAMessage) {
     std::string hugeBmp = bmp;
     PutInt32(hugeBmp, 18, 200000);
     PutInt32(hugeBmp, 22, 200000);
+    std::string overflow = bmp; // the announced size overflows 64 bits
+    PutInt32(overflow, 18, 0x7FFFFFFF);
+    PutInt32(overflow, 22, -0x7FFFFFFF);
+    overflow[28] = 32;
     std::string negativeWidth = bmp;
     PutInt32(negativeWidth, 18, -30);
     std::string badDepth = bmp;
@@ -96,6 +100,7 @@ TEST(PictureFile, DamagedFilesGiveAMessage) {
         {"header.bmp", bmp.substr(0, 10)},
         {"info.bmp", bmp.substr(0, 40)},
         {"huge.bmp", hugeBmp},
+        {"overflow.bmp", overflow},
         {"negative.bmp", negativeWidth},
         {"depth.bmp", badDepth},
         {"offset.bmp", badOffset},

@@ -248,6 +248,14 @@ TEST(Resample, FailuresLeaveTheDestinationAlone) {
         {10, 10, 1, 10, "Destination bitmap too small"},
         {10, 10, 0, 0, "Destination bitmap too small"},
     };
+    QImage source = Picture(5, 5, 1);
+    QImage destination = Picture(7, 7, 2);
+    const QImage before = destination;
+    std::string error;
+    EXPECT_FALSE(
+        ResampleBitmap(source, destination, ResampleFilter::Lanczos3, std::nanf(""), &error));
+    EXPECT_EQ(error, "Invalid filter support");
+    EXPECT_EQ(destination, before);
     for (const auto& c : cases) {
         QImage source = c.sw && c.sh ? Picture(c.sw, c.sh, 3) : QImage();
         QImage destination =
