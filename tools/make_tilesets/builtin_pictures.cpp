@@ -72,32 +72,35 @@ QImage Hand(bool pressed, QPoint& hotspot) {
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal tipY = pressed ? 5.5 : 2.5;
+    const qreal tipY = pressed ? 5.5 : 1.5;
     QPainterPath hand;
-    hand.addRoundedRect(QRectF(8.5, 14.5, 17, 14), 4, 4);                     // palm
-    hand = hand.united(Capsule(QPointF(11, tipY + 2.5), QPointF(11, 17), 5)); // index
-    hand = hand.united(Capsule(QPointF(15.5, 12.5), QPointF(15.5, 18), 4.6));
-    hand = hand.united(Capsule(QPointF(19.7, 13.5), QPointF(19.7, 18), 4.4));
-    hand = hand.united(Capsule(QPointF(23.6, 15.5), QPointF(23.6, 19), 4));
-    hand = hand.united(Capsule(QPointF(10, 24), QPointF(5, 17.5), 4.6)); // thumb
+    hand.addRoundedRect(QRectF(8.5, 15.5, 20, 12), 4.5, 4.5);                 // palm
+    hand.addRect(QRectF(11.5, 24.5, 15, 6));                                  // wrist
+    hand = hand.united(Capsule(QPointF(11.5, tipY + 3), QPointF(11.5, 19), 6)); // index
+    hand = hand.united(Capsule(QPointF(17, 13.5), QPointF(17, 19), 5.4));
+    hand = hand.united(Capsule(QPointF(22, 14.5), QPointF(22, 19), 5));
+    hand = hand.united(Capsule(QPointF(26.3, 16.5), QPointF(26.3, 20), 4.4));
+    hand = hand.united(Capsule(QPointF(10, 24), QPointF(4.5, 17.5), 5.4));     // thumb
     hand = hand.simplified();
-    p.setPen(QPen(Qt::black, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(Qt::black, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::white);
     p.drawPath(hand);
-    // Creases between the folded fingers.
-    p.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(13.5, 14.5), QPointF(13.5, 18.5));
-    p.drawLine(QPointF(17.6, 15), QPointF(17.6, 19));
-    p.drawLine(QPointF(21.7, 16.5), QPointF(21.7, 19.5));
-    p.drawLine(QPointF(13.3, 26.5), QPointF(24.5, 26.5));
+    // Short creases where the folded fingers meet, and the cuff line.
+    p.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(14.5, 13), QPointF(14.5, 18));
+    p.drawLine(QPointF(19.5, 14), QPointF(19.5, 18));
+    p.drawLine(QPointF(24.2, 16), QPointF(24.2, 19));
+    p.drawLine(QPointF(11.5, 25), QPointF(26.5, 25));
     if (pressed) {
         // Little strokes around the fingertip: the click.
-        p.setPen(QPen(Qt::black, 1.1, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(6.5, 3), QPointF(4.5, 1));
-        p.drawLine(QPointF(15.5, 3), QPointF(17.5, 1));
-        p.drawLine(QPointF(5.5, 7), QPointF(3, 7));
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(QPoint(7, 4), QPoint(5, 2));
+        p.drawLine(QPoint(16, 4), QPoint(18, 2));
+        p.drawLine(QPoint(6, 8), QPoint(3, 8));
+        p.drawLine(QPoint(17, 8), QPoint(20, 8));
     }
-    hotspot = QPoint(11, int(tipY - 0.5));
+    hotspot = QPoint(11, int(tipY));
     return img;
 }
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
 #include <cstring>
 
 namespace tavuri::art {
@@ -94,7 +95,8 @@ Working BuildWorking(const std::array<QImage, 44>& faces, int w, int h, bool lab
 }
 
 // destination := (destination AND mask) OR cell, as the game paints a tile.
-void PaintTile(QImage& board, const Working& wk, int face, int x, int y) {
+// `gain` shows the darkened (selected) or brightened (lit) copy.
+void PaintTile(QImage& board, const Working& wk, int face, int x, int y, double gain = 1) {
     QRect cell = wk.Cell(FaceCell(face)), mask = wk.Cell({8, 4});
     for (int dy = 0; dy < cell.height(); ++dy) {
         int by = y + dy;
@@ -105,6 +107,10 @@ void PaintTile(QImage& board, const Working& wk, int face, int x, int y) {
             QRgb d = board.pixel(bx, by);
             QRgb m = wk.cells.pixel(mask.x() + dx, mask.y() + dy);
             QRgb c = wk.cells.pixel(cell.x() + dx, cell.y() + dy);
+            if (gain != 1) {
+                auto ch = [&](int v) { return std::min(255, int(std::lround(v * gain))); };
+                c = qRgb(ch(qRed(c)), ch(qGreen(c)), ch(qBlue(c)));
+            }
             board.setPixel(bx, by, ((d & m) | c) | 0xFF000000u);
         }
     }
@@ -155,8 +161,11 @@ QImage Sheet(const Working& wk) {
     const int ox = 24, oy = sheetH + 30;
     int k = 0;
     for (const Place& pl : places) {
-        int face = 1 + (k++ * 17) % 42;
-        PaintTile(img, wk, face, ox + pl.c * (w / 2) + 6 * pl.l, oy + pl.r * (h / 2) - 6 * pl.l);
+        int face = 1 + (k * 17) % 42;
+        double gain = k == 3 || k == 9 ? 0.78 : k == 30 ? 1.18 : 1;  // two selected, one lit
+        ++k;
+        PaintTile(img, wk, face, ox + pl.c * (w / 2) + 6 * pl.l, oy + pl.r * (h / 2) - 6 * pl.l,
+                  gain);
     }
     return img;
 }

@@ -173,7 +173,7 @@ void Bird(QPainter& p, const Theme& t) {
     p.setBrush(t.red);
     for (int i = 0; i < 3; ++i) {
         QPointF base(25.2 + i * 1.6, 8.2);
-        QPointF tip(23.5 + i * 2.6, 3.2 + (i == 1 ? -0.6 : 0.6));
+        QPointF tip(23.5 + i * 2.6, 4.6 + (i == 1 ? -0.6 : 0.6));
         p.setPen(QPen(t.red, 0.9, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(base, tip);
         p.setPen(Qt::NoPen);
@@ -231,15 +231,8 @@ void PaintDots(QPainter& p, const Theme& t, int count) {
                   6.2);
         break;
     case 7:
-        PlaceDots(p, t,
-                  {{10, 7, G},
-                   {20, 11.5, G},
-                   {30, 16, G},
-                   {12.5, 28.5, R},
-                   {27.5, 28.5, R},
-                   {12.5, 41.5, R},
-                   {27.5, 41.5, R}},
-                  5.4);
+        PlaceDots(p, t, {{10, 7, G}, {20, 11.5, G}, {30, 16, G}}, 4.8);
+        PlaceDots(p, t, {{12.5, 29, R}, {27.5, 29, R}, {12.5, 41.5, R}, {27.5, 41.5, R}}, 5.6);
         break;
     case 8:
         PlaceDots(p, t,
@@ -317,12 +310,12 @@ void PaintBamboos(QPainter& p, const Theme& t, int count) {
     case 8:
         col(7.5, 4, 23.5, g, 5);
         col(32.5, 4, 23.5, g, 5);
-        Stick(p, t, QPointF(15, 23.5), QPointF(19.2, 4.5), 5, b);
-        Stick(p, t, QPointF(25, 23.5), QPointF(20.8, 4.5), 5, b);
+        Stick(p, t, QPointF(14.5, 23), QPointF(17.4, 4.5), 4.6, b);
+        Stick(p, t, QPointF(25.5, 23), QPointF(22.6, 4.5), 4.6, b);
         col(7.5, 26.5, 46, g, 5);
         col(32.5, 26.5, 46, g, 5);
-        Stick(p, t, QPointF(15, 26.5), QPointF(19.2, 45.5), 5, b);
-        Stick(p, t, QPointF(25, 26.5), QPointF(20.8, 45.5), 5, b);
+        Stick(p, t, QPointF(14.5, 27), QPointF(17.4, 45.5), 4.6, b);
+        Stick(p, t, QPointF(25.5, 27), QPointF(22.6, 45.5), 4.6, b);
         break;
     default:
         for (int row = 0; row < 3; ++row) {
