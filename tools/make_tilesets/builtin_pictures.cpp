@@ -74,13 +74,13 @@ QImage Hand(bool pressed, QPoint& hotspot) {
     p.setRenderHint(QPainter::Antialiasing);
     const qreal tipY = pressed ? 5.5 : 1.5;
     QPainterPath hand;
-    hand.addRoundedRect(QRectF(8.5, 15.5, 20, 12), 4.5, 4.5);                 // palm
-    hand.addRect(QRectF(11.5, 24.5, 15, 6));                                  // wrist
+    hand.addRoundedRect(QRectF(8.5, 15.5, 20, 12), 4.5, 4.5);                   // palm
+    hand.addRect(QRectF(11.5, 24.5, 15, 6));                                    // wrist
     hand = hand.united(Capsule(QPointF(11.5, tipY + 3), QPointF(11.5, 19), 6)); // index
     hand = hand.united(Capsule(QPointF(17, 13.5), QPointF(17, 19), 5.4));
     hand = hand.united(Capsule(QPointF(22, 14.5), QPointF(22, 19), 5));
     hand = hand.united(Capsule(QPointF(26.3, 16.5), QPointF(26.3, 20), 4.4));
-    hand = hand.united(Capsule(QPointF(10, 24), QPointF(4.5, 17.5), 5.4));     // thumb
+    hand = hand.united(Capsule(QPointF(10, 24), QPointF(4.5, 17.5), 5.4)); // thumb
     hand = hand.simplified();
     p.setPen(QPen(Qt::black, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::white);

@@ -1,6 +1,7 @@
 // Glyph drawing for the tiles: CJK characters from AR PL UKai (Debian fonts-arphic-ukai,
-// Arphic Public License) and indices from Liberation Sans Bold (fonts-liberation, SIL OFL),
-// both loaded from their installed files so every run draws the same shapes.
+// Arphic Public License) and indices from Liberation Sans Bold (fonts-liberation, GPL 2 with the
+// font exception), both loaded from their installed files so every run draws the same shapes. Only
+// rendered outlines end up in the pictures; no font file is copied.
 #pragma once
 
 #include <QBrush>

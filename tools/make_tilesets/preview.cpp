@@ -9,8 +9,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace tavuri::art {
@@ -162,7 +162,7 @@ QImage Sheet(const Working& wk) {
     int k = 0;
     for (const Place& pl : places) {
         int face = 1 + (k * 17) % 42;
-        double gain = k == 3 || k == 9 ? 0.78 : k == 30 ? 1.18 : 1;  // two selected, one lit
+        double gain = k == 3 || k == 9 ? 0.78 : k == 30 ? 1.18 : 1; // two selected, one lit
         ++k;
         PaintTile(img, wk, face, ox + pl.c * (w / 2) + 6 * pl.l, oy + pl.r * (h / 2) - 6 * pl.l,
                   gain);
