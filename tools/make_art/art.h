@@ -23,4 +23,15 @@ QImage SplashPicture();
 // The welcome screen's pictures of the games other than Solitaire, 150 x 100, numbered 2..6.
 std::vector<std::pair<int, QImage>> WelcomePictures();
 
+// Backdrops: "nuages" (clouds, 400 x 400) behind the hall-of-fame window and the about box, and
+// "violet" (349 x 349) behind Hashira's side panel, the about box and the tile viewer.
+QImage CloudsPicture();
+QImage VioletPicture();
+
+// The pause screen's banner (156 x 61), the welcome animation's six lettered tiles (38 x 40)
+// and the toolbar's wallpaper (100 x 32, tiled across).
+QImage PauseBanner();
+std::vector<QImage> StartLogos();
+QImage ToolbarWallpaper();
+
 } // namespace tavuri::art

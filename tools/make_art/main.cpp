@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPixmap>
 
 #include <cstdio>
 
@@ -76,6 +77,18 @@ int main(int argc, char** argv) {
         screens.push_back(image);
     }
 
+    const QImage clouds = CloudsPicture();
+    Save(clouds, resources + "/jpeg/nuages.jpg", "JPEG", 90);
+    const QImage violet = VioletPicture();
+    Save(violet, resources + "/jpeg/violet.jpg", "JPEG", 90);
+    const QImage pause = PauseBanner();
+    Save(pause, resources + "/bitmaps/36.png");
+    const std::vector<QImage> logos = StartLogos();
+    for (size_t i = 0; i < logos.size(); ++i)
+        Save(logos[i], resources + QString("/bitmaps/%1.png").arg(51 + i));
+    const QImage wallpaper = ToolbarWallpaper();
+    Save(wallpaper, resources + "/toolbar/wallpaper.png");
+
     if (!preview.isEmpty()) {
         QDir().mkpath(preview);
         for (size_t first = 0; first < poses.size(); first += 5) {
@@ -116,6 +129,15 @@ int main(int argc, char** argv) {
         p.end();
         ContactSheet({shown}, 2).save(preview + "/splash.png");
         ContactSheet(screens, 3).save(preview + "/screens.png");
+        ContactSheet({clouds, violet}, 1).save(preview + "/backdrops.png");
+        std::vector<QImage> sprites = logos;
+        sprites.insert(sprites.begin(), pause);
+        ContactSheet(sprites, 3).save(preview + "/sprites.png");
+        QImage bar(400, 32, QImage::Format_RGB32);
+        QPainter bp(&bar);
+        bp.drawTiledPixmap(bar.rect(), QPixmap::fromImage(wallpaper));
+        bp.end();
+        ContactSheet({bar}, 2).save(preview + "/wallpaper.png");
     }
     return 0;
 }
