@@ -223,7 +223,7 @@ def play_bass(song, track, chords, first_bar, velocity, pattern="half"):
 
 
 # General MIDI drum keys used here.
-FLOOR_TOM, HI_WOOD, LOW_WOOD, SHAKER, TRIANGLE, MUTE_TRIANGLE, FINGER_BELL = 41, 76, 77, 70, 81, 80, 53
+FLOOR_TOM, LOW_TOM, HI_WOOD, LOW_WOOD, SHAKER, TRIANGLE = 41, 45, 76, 77, 70, 81
 
 
 def play_drums(song, track, first_bar, bars, style, velocity):
@@ -233,6 +233,16 @@ def play_drums(song, track, first_bar, bars, style, velocity):
         if style == "bell":
             if i % 2 == 0:
                 track.note(start, 2, TRIANGLE, song.jitter(velocity, 4))
+            continue
+        if style == "taiko":
+            # Festival drums: a deep beat on one, a double stroke on three, wood on the offbeats.
+            track.note(start, 1, LOW_TOM, song.jitter(velocity + 10, 4))
+            track.note(start + 2, 0.5, FLOOR_TOM, song.jitter(velocity + 4, 4))
+            track.note(start + 2.5, 0.5, FLOOR_TOM, song.jitter(velocity - 4, 4))
+            for off in (0.5, 1.5, 3.5):
+                track.note(start + off, 0.25, HI_WOOD, song.jitter(velocity - 16, 3))
+            for j in range(8):
+                track.note(start + j * 0.5, 0.25, SHAKER, song.jitter(velocity - (18 if j % 2 else 26), 3))
             continue
         track.note(start, 1, FLOOR_TOM, song.jitter(velocity + 8, 4))
         track.note(start + 1, 0.5, LOW_WOOD, song.jitter(velocity - 6, 4))
@@ -379,8 +389,73 @@ def endless():
     return song
 
 
+def lanterns():
+    """Brighter and quicker: a festival evening, flute and shamisen over a kalimba and hand
+    drums, 40 bars at 96 beats a minute, in E minor on the same five notes."""
+    song = Song("Lanterns", 96, seed=2)
+    kalimba = song.track("Kalimba", 0, KALIMBA, volume=92, pan=40)
+    shamisen = song.track("Shamisen", 1, SHAMISEN, volume=100, pan=84)
+    flute = song.track("Flute", 2, FLUTE, volume=98, pan=70, reverb=85)
+    pad = song.track("Strings", 3, STRINGS, volume=56, pan=64, reverb=100, chorus=40)
+    bass = song.track("Bass", 4, FRETLESS, volume=84, pan=60, reverb=30)
+    drums = song.track("Drums", DRUMS, volume=84, pan=60, reverb=60)
+
+    intro = ["Em", "D", "Em", "Bm"]
+    part_a = ["Em", "D", "Em", "Bm", "Em", "G", "A", "Bm"]
+    part_a2 = ["Em", "D", "Em", "Bm", "Em", "G", "A", "Em"]
+    part_b = ["G", "D", "Em", "Em", "G", "D", "A", "Bm"]
+    melody = ("E5:.5 G5:.5 A5:1 B5:1 A5:.5 G5:.5 | A5:1.5 G5:.5 E5:2 |"
+              "G5:.5 A5:.5 B5:1 D6:1 B5:.5 A5:.5 | B5:3 r:1 |"
+              "E6:1 D6:.5 B5:.5 A5:1 G5:1 | A5:.5 B5:.5 A5:.5 G5:.5 E5:2 |"
+              "D5:1 E5:.5 G5:.5 A5:1 G5:.5 E5:.5 | ")
+    melody_a = parse_line(melody + "B4:3 r:1")
+    melody_a2 = parse_line(melody + "E5:4")
+    lead_b = parse_line(
+        "D5:.5 D5:.5 G5:.5 A5:.5 B5:.5 A5:.5 G5:1 | A5:.5 A5:.5 D6:.5 B5:.5 A5:2 |"
+        "G5:.5 E5:.5 G5:.5 A5:.5 B5:.5 D6:.5 E6:1 | D6:.5 B5:.5 A5:.5 G5:.5 E5:2 |"
+        "D5:.5 G5:.5 B5:.5 D6:.5 E6:.5 D6:.5 B5:1 | A5:.5 B5:.5 A5:.5 G5:.5 E5:1 D5:1 |"
+        "E5:.5 A5:.5 B5:.5 A5:.5 E5:1 A5:1 | B5:2 A5:1 B5:1")
+    flute_b = parse_line("B5:4 | A5:4 | G5:4 | E5:4 | D6:4 | A5:4 | A5:2 E5:2 | D5:2 r:2")
+    outro = parse_line("B5:2 A5:2 | G5:2 E5:2 | D5:2 E5:2 | B4:3 r:1")
+
+    bar = 0
+    play_arpeggio(song, kalimba, intro, bar, 60)
+    play_drums(song, drums, bar, 4, "soft", 40)
+    bar += 4
+    for chords, line in ((part_a, melody_a), (part_a2, melody_a2)):
+        play_arpeggio(song, kalimba, chords, bar, 56, pattern_shift=bar)
+        play_pad(song, pad, chords, bar, 40)
+        play_bass(song, bass, chords, bar, 74)
+        play_melody(song, flute, line, bar, 92, breath=True)
+        play_drums(song, drums, bar, 8, "taiko", 46)
+        bar += 8
+    play_arpeggio(song, kalimba, part_b, bar, 50, sparse=True)
+    play_melody(song, shamisen, lead_b, bar, 90)
+    play_melody(song, flute, flute_b, bar, 62, breath=True)
+    play_pad(song, pad, part_b, bar, 44)
+    play_bass(song, bass, part_b, bar, 76)
+    play_drums(song, drums, bar, 8, "taiko", 50)
+    bar += 8
+    play_arpeggio(song, kalimba, part_a2, bar, 56, pattern_shift=3)
+    play_pad(song, pad, part_a2, bar, 42)
+    play_bass(song, bass, part_a2, bar, 74)
+    play_melody(song, flute, melody_a2, bar, 92, breath=True)
+    play_melody(song, shamisen, parse_line("r:4 | r:4 | r:4 | r:4 | r:4 | r:4 | r:4 | E5:1 r:3"),
+                bar, 80)
+    play_drums(song, drums, bar, 8, "taiko", 48)
+    bar += 8
+    play_arpeggio(song, kalimba, intro, bar, 52)
+    play_bass(song, bass, intro, bar, 66, "whole")
+    play_melody(song, flute, outro, bar, 80, breath=True)
+    play_drums(song, drums, bar, 4, "soft", 38)
+    bar += 4
+    song.end_at(bar * BEATS_PER_BAR)
+    return song
+
+
 TUNES = {
     "Endless": endless,
+    "Lanterns": lanterns,
 }
 
 
