@@ -1,0 +1,65 @@
+// Solitaire on the stacked board: picking free tiles, removing matching pairs, undo, hint and
+// shuffle; and the two-player game, in which the players take turns against each other's time.
+#pragma once
+
+#include <cstdint>
+
+#include "core/frontend.h"
+#include "core/game.h"
+
+namespace tavuri {
+
+class TTavuri;
+
+// Plans the display-only slide of a removed pair: each tile moves along its row towards the
+// nearer side (columns 1..16 to the left, 17..33 to the right).
+RemovalAnimation PlanRemovalAnimation(int tileA, TilePosition placeA, int tileB,
+                                      TilePosition placeB);
+
+class Solitaire : public Game {
+public:
+    explicit Solitaire(TTavuri& host) : Host(host) {}
+
+    void Click(std::int32_t x, std::int32_t y, MouseButton button) override;
+    void CountMoves() override;
+    bool GoBack() override;
+    void Hint() override;
+    void Shuffle() override;
+
+    // Is tile n free under the rule the options choose?
+    bool IsFree(int n) const;
+    // Takes the pending pair off the board once its slide has been shown.
+    void FinishRemoval();
+
+protected:
+    // Called once a pair has left the board.
+    virtual void PairRemoved() {}
+    // Seconds a shuffle costs for the moves it leaves.
+    virtual std::int32_t ShufflePenalty(std::int32_t moves) const { return 10 * moves; }
+
+    TTavuri& Host;
+
+private:
+    void ChoisitPai(std::int32_t x, std::int32_t y);
+    void TestStile2();
+    void SonOK(int n);
+    void RemovePair();
+    void ShuffleTiles();
+};
+
+class TwoPlayerSolitaire final : public Solitaire {
+public:
+    using Solitaire::Solitaire;
+
+    // Undo and hint are not part of the two-player game.
+    bool GoBack() override { return false; }
+    void Hint() override {}
+    // Paints the players' strip of the side panel.
+    void Tick() override;
+
+protected:
+    void PairRemoved() override;
+    std::int32_t ShufflePenalty(std::int32_t) const override { return 0; }
+};
+
+} // namespace tavuri

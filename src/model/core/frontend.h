@@ -1,0 +1,96 @@
+// The effects the controller asks of the window: sounds, repaints, texts and dialogs. The game
+// window implements it; tests use a recording fake. Calls are synchronous unless noted.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "board/board.h"
+#include "core/mode_effects.h"
+
+namespace tavuri {
+
+// The three fields of the status bar; an empty text blanks its field.
+struct StatusFields {
+    std::string TilesLeft, MovesLeft, Time;
+    friend bool operator==(const StatusFields&, const StatusFields&) = default;
+};
+
+// The two players' strip of the side panel, painted on every clock tick.
+struct PlayerTimes {
+    std::string Time1, Time2; // "mm:ss": finished turns plus the running one
+    bool PlayerTwoToMove = false;
+    bool MoverLabelShown = true; // the mover's label blinks
+};
+
+// One tile of the removal animation: it slides along its row, a column per step, towards the
+// nearer side, and is no longer drawn once it reaches column 0 or 34.
+struct TileSlide {
+    int Tile = 0;
+    TilePosition From;
+    int Direction = 0; // -1 left, +1 right, 0 not drawn at all (starts in column 34)
+    int Steps = 0;     // steps until it leaves
+    // Its column after the given step (it stays where it left).
+    int ColumnAt(int step) const { return From.Column + Direction * (step < Steps ? step : Steps); }
+};
+
+struct RemovalAnimation {
+    std::array<TileSlide, 2> Tiles;
+    int Steps = 0; // both have left after this many steps
+};
+
+// The labels of the end-of-game window "Board finished !".
+struct GameOverLabels {
+    std::string Label1 = "Congratulations !";
+    std::string Label2 = "You finished the board...";
+    bool EnterFame = false; // "And you enter the Hall of Fame !"
+    std::string FinalTime;
+    int FinalTimeShiftLeft = 0; // pixels the FinalTime label moves left
+    int Picture = 2;            // 2, 5, 8 or 11: which side-panel picture it shows (1-based)
+};
+
+enum class HallWindowResult { Ok, Launch };
+
+struct HallWindowOutcome {
+    HallWindowResult Result = HallWindowResult::Ok;
+    std::int32_t Category = 0; // the category selected when it closed
+};
+
+class Frontend {
+public:
+    virtual ~Frontend() = default;
+
+    virtual void PlayWave(std::string_view name) = 0; // "select", "done" or "noway"
+
+    virtual void FullRedraw() = 0;                             // the whole board picture
+    virtual void RedrawTile(int tile, TilePosition place) = 0; // the neighbourhood of a tile
+    virtual void ShowFond() = 0;     // the background painted over the board (hides it)
+    virtual void ShowPanelHOF() = 0; // the hall-of-fame side panel
+    virtual void ClearHover() = 0;   // no tile is marked as under the pointer any more
+
+    virtual void ShowStatusText(const std::string& text) = 0; // the status line's text panel
+    virtual void ShowStatusFields(const StatusFields& fields) = 0;
+    virtual void ShowPlayerTimes(const PlayerTimes& times) = 0;
+    virtual void ApplyMode(const ModeEffects& effects) = 0;
+
+    virtual bool AskYesNo(const std::string& caption, const std::string& text) = 0;
+    virtual bool AskOkCancel(const std::string& caption, const std::string& text) = 0;
+    virtual void ShowMessage(const std::string& text) = 0;
+
+    // Modal windows. The seed window returns its field's text, or nothing when closed by its
+    // close box; its two seed buttons call TTavuri::NewGameSeed.
+    virtual void ShowGameOver(const GameOverLabels& labels) = 0;
+    virtual HallWindowOutcome ShowHallWindow(std::int32_t category, bool openedFromGame) = 0;
+    virtual std::optional<std::string> ShowRandomWindow(std::int32_t gameSeed) = 0;
+
+    // Starts the removal animation (display only) and returns; the window calls
+    // TTavuri::RemovalAnimationDone when it has ended.
+    virtual void AnimateRemoval(const RemovalAnimation& animation) = 0;
+
+    virtual void CloseWindow() = 0; // a close request, as the window's close box makes
+};
+
+} // namespace tavuri

@@ -1,0 +1,53 @@
+// The small interface every game offers the controller, which routes by GameMode. Every
+// operation does nothing by default, so a game overrides only what it has.
+#pragma once
+
+#include <cstdint>
+
+namespace tavuri {
+
+// The command, button or picture that started something, where variants differ.
+enum class Sender : std::uint8_t {
+    None, // toolbar "New", "New Game", "Play Same Game Again", a launch from the hall of fame
+    SolitaireRandom,
+    SolitaireSpecific,
+    TwoPlayers,
+    RiversEasy,
+    RiversHard,
+    MemoryEasy,
+    MemoryHard,
+    ClicksEasy,
+    ClicksNormal,
+    ClicksHard,
+    SliderEasy,
+    SliderHard,
+    Hashira,
+    WelcomePicture1, // the six welcome pictures, Solitaire to Hashira
+    WelcomePicture2,
+    WelcomePicture3,
+    WelcomePicture4,
+    WelcomePicture5,
+    WelcomePicture6,
+};
+
+enum class MouseButton : std::uint8_t { Left, Right, Middle };
+
+class Game {
+public:
+    virtual ~Game() = default;
+
+    // The game's starter ("New game" passes its sender on).
+    virtual void Start(Sender) {}
+    // A mouse button released over the game picture, at a board-relative point.
+    virtual void Click(std::int32_t, std::int32_t, MouseButton) {}
+    // Extra work on each 50 ms clock tick.
+    virtual void Tick() {}
+    // Recounts the free tiles and the moves left (IsItFree).
+    virtual void CountMoves() {}
+    // One step of undo; false when the game has none.
+    virtual bool GoBack() { return false; }
+    virtual void Hint() {}
+    virtual void Shuffle() {}
+};
+
+} // namespace tavuri

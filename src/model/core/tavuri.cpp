@@ -1,0 +1,288 @@
+// The controller's core: construction, the mode change, "New game", routing of clicks and
+// commands, the status line, the pause on focus loss and the keys.
+#include "core/tavuri.h"
+
+#include "board/solitaire.h"
+#include "core/texts.h"
+#include "platform/ticks.h"
+
+namespace tavuri {
+namespace {
+
+bool InCategories(std::int32_t category, std::initializer_list<std::int32_t> categories) {
+    for (auto c : categories)
+        if (c == category) return true;
+    return false;
+}
+
+} // namespace
+
+TTavuri::TTavuri(Frontend& front, const Ticks& ticks, std::string programDir)
+    : Window(front), TicksRef(ticks), OnePlayerGame(std::make_unique<Solitaire>(*this)),
+      TwoPlayerGame(std::make_unique<TwoPlayerSolitaire>(*this)) {
+    if (!programDir.empty() && programDir.back() != '/') programDir += '/';
+    Vars.ProgramDir = std::move(programDir);
+    Vars.CurrentLayoutTitle = texts::ExternalLayout;
+    TileBoard.TilesAtStart = TileBoard.TilesLeft = 144;
+    BoardGeo.SetMargeHaute(CurrentMode, PictureWidth, PictureHeight);
+    StatusText.Show(" ");
+}
+
+TTavuri::~TTavuri() = default;
+
+std::uint32_t TTavuri::Now() const {
+    return TicksRef.TickCount();
+}
+
+void TTavuri::Sound(const char* name) {
+    if (Opts.PlaySounds) Window.PlayWave(name);
+}
+
+void TTavuri::RedrawTile(int tile) {
+    Window.RedrawTile(tile, TileBoard.Place(tile));
+}
+
+// --- Modes and routing
+
+void TTavuri::IM(GameMode mode) {
+    const GameMode old = CurrentMode;
+    if (old == GameMode::Slider || old == GameMode::Hashira) Window.ShowFond();
+    if (mode != old && UsesBoard(mode) && UsesBoard(old)) Vars.HallRank = 0;
+    CurrentMode = mode;
+    if (IsGame(mode)) PlaySameGameAgainShown = true;
+    if (mode == GameMode::Slider || mode == GameMode::Hashira ||
+        (mode >= GameMode::Welcome && mode <= GameMode::GameOverScreen))
+        Window.ShowFond();
+    ModeContext context;
+    context.FirstShow = Vars.FirstShow;
+    context.PlaySameGameAgain = PlaySameGameAgainShown;
+    context.PauseShowsContinue = PauseShowsContinue;
+    context.CoolMouse = Opts.CoolMouse;
+    context.AnimateCursor = Opts.AnimateCursor;
+    CurrentEffects = ModeEffectsFor(mode, context);
+    Window.ApplyMode(CurrentEffects);
+}
+
+void TTavuri::PlugGame(GameMode mode, std::unique_ptr<Game> game) {
+    const auto index = static_cast<size_t>(mode);
+    if (mode >= GameMode::Rivers && mode <= GameMode::Hashira) OtherGames[index] = std::move(game);
+}
+
+Game& TTavuri::GameFor(GameMode mode) {
+    if (mode == GameMode::Solitaire) return *OnePlayerGame;
+    if (mode == GameMode::TwoPlayer) return *TwoPlayerGame;
+    const auto index = static_cast<size_t>(mode);
+    if (index < OtherGames.size() && OtherGames[index]) return *OtherGames[index];
+    return Idle;
+}
+
+Solitaire& TTavuri::SolitaireFor(GameMode mode) {
+    if (mode == GameMode::TwoPlayer) return *TwoPlayerGame;
+    return *OnePlayerGame;
+}
+
+void TTavuri::NewGame(Sender sender) {
+    if (CurrentMode == GameMode::Closing) return;
+    StartNewGame(CurrentMode, Vars.ScoreCategory, sender);
+}
+
+// The first rule that holds wins: the game on show, else the category of the last game.
+void TTavuri::StartNewGame(GameMode m, std::int32_t c, Sender sender) {
+    using M = GameMode;
+    if (m == M::Hashira || c == 1040)
+        GameFor(M::Hashira).Start(sender);
+    else if (m == M::Slider || InCategories(c, {1030, 1031}))
+        GameFor(M::Slider).Start(sender);
+    else if (m == M::Clicks || InCategories(c, {1020, 1021, 1022}))
+        GameFor(M::Clicks).Start(sender);
+    else if (m == M::Memory || InCategories(c, {1010, 1011}))
+        GameFor(M::Memory).Start(sender);
+    else if (m == M::Rivers || InCategories(c, {1000, 1001}))
+        GameFor(M::Rivers).Start(sender);
+    else if (m == M::TwoPlayer)
+        TwoPlayers(sender);
+    else
+        RandomSolitaireGame1Click();
+}
+
+void TTavuri::InitVar() {
+    SettleRemoval();
+    PlayData.ResetForNewGame(Now());
+    TileBoard.FreeCount = 0;
+    TileBoard.MovesLeft = 0;
+    StatusText.StatusBounce = false;
+}
+
+// --- Status line
+
+void TTavuri::ShowStatus(const std::string& text) {
+    StatusText.Show(text);
+}
+
+// --- Play
+
+void TTavuri::ButtonDown(MouseButton button, std::int32_t x, std::int32_t y) {
+    SettleRemoval();
+    const GameMode m = CurrentMode;
+    if (!(m >= GameMode::Solitaire && m <= GameMode::Clicks) && m != GameMode::LayoutEditor) return;
+    x -= BoardGeo.BoardOriginX;
+    y -= BoardGeo.BoardOriginY;
+    if (button != MouseButton::Left && m != GameMode::LayoutEditor) return;
+    GameFor(m).Click(x, y, button);
+}
+
+void TTavuri::RemovalAnimationDone() {
+    SettleRemoval();
+}
+
+// A removal still sliding on screen is completed before anything else happens, as if the
+// event had waited for the animation to end.
+void TTavuri::SettleRemoval() {
+    if (PlayData.PendingRemoval) SolitaireFor(CurrentMode).FinishRemoval();
+}
+
+void TTavuri::Back() {
+    SettleRemoval();
+    if (TileBoard.TilesLeft != 0 && TileBoard.TilesLeft != TileBoard.TilesAtStart) GoBack();
+    if (StatusText.StatusBounce) {
+        StatusText.StatusBounce = false;
+        ShowStatus(texts::StatusCleared);
+    }
+}
+
+void TTavuri::GoBack() {
+    SettleRemoval();
+    GameFor(CurrentMode).GoBack();
+}
+
+void TTavuri::Restart() {
+    SettleRemoval();
+    const GameMode m = CurrentMode;
+    if (m != GameMode::Solitaire && m != GameMode::Rivers && m != GameMode::Clicks) return;
+    if (TileBoard.TilesLeft == 0 || TileBoard.TilesLeft == TileBoard.TilesAtStart) return;
+    while (TileBoard.TilesLeft < TileBoard.TilesAtStart) {
+        const std::int32_t before = TileBoard.TilesLeft;
+        GameFor(m).GoBack();
+        if (TileBoard.TilesLeft <= before) break; // nothing more can be taken back
+    }
+    Window.ClearHover();
+    PlayData.Clock.Restart(Now());
+    ShowStatus(texts::GameRestarted);
+}
+
+void TTavuri::Hint() {
+    SettleRemoval();
+    GameFor(CurrentMode).Hint();
+}
+
+void TTavuri::Shuffle1Click() {
+    SettleRemoval();
+    const GameMode m = CurrentMode;
+    if (PlayData.GameFinished || TileBoard.TilesLeft == 0) return;
+    if (m != GameMode::Solitaire && m != GameMode::TwoPlayer && m != GameMode::Rivers) return;
+    GameFor(m).Shuffle();
+}
+
+// --- Pause, focus and dialogs
+
+void TTavuri::FreezeClock() {
+    PlayData.Clock.Freeze(Now(), CurrentMode == GameMode::TwoPlayer);
+}
+
+void TTavuri::PauseClick() {
+    SettleRemoval();
+    if (CurrentMode == GameMode::Paused) {
+        PauseShowsContinue = false;
+        IM(Vars.ModeBeforePause);
+        PlayData.Clock.Resume(Now());
+        FullRedraw();
+        return;
+    }
+    if (!IsGame(CurrentMode)) return;
+    Vars.ModeBeforePause = CurrentMode;
+    FreezeClock();
+    PauseShowsContinue = true;
+    IM(GameMode::Paused);
+}
+
+void TTavuri::FormDeactivate() {
+    if (CurrentMode == GameMode::Inactive) return;
+    SettleRemoval();
+    Vars.ModeBeforeInactive = CurrentMode;
+    FreezeClock();
+    IM(GameMode::Inactive);
+}
+
+void TTavuri::FormActivate() {
+    if (CurrentMode != GameMode::Inactive) return;
+    IM(Vars.ModeBeforeInactive);
+    PlayData.Clock.Resume(Now());
+    FullRedraw();
+}
+
+void TTavuri::CheckPause() {
+    if (Opts.GoCheckPause && CurrentMode != GameMode::Inactive) FormDeactivate();
+}
+
+void TTavuri::UnCheckPause() {
+    if (CurrentMode != GameMode::Inactive) return;
+    if (Opts.GoCheckPause)
+        FormActivate();
+    else
+        Window.ShowFond();
+}
+
+// --- Keys
+
+void TTavuri::FormKeyDown(Key key, bool alt) {
+    if (key == Key::Escape && !alt) Window.CloseWindow();
+    KeyState.PrevRightHeld = KeyState.RightHeld;
+    KeyState.PrevLeftHeld = KeyState.LeftHeld;
+    KeyState.PrevUpHeld = KeyState.UpHeld;
+    KeyState.RightHeld = key == Key::Right;
+    KeyState.LeftHeld = key == Key::Left;
+    KeyState.UpHeld = key == Key::Up;
+    KeyState.DownHeld = key == Key::Down;
+}
+
+void TTavuri::FormKeyUp() {
+    KeyState.RightHeld = KeyState.LeftHeld = KeyState.UpHeld = KeyState.DownHeld = false;
+}
+
+// --- Options with effects and the window's geometry
+
+void TTavuri::ShowTimeClick() {
+    Opts.ShowTime = !Opts.ShowTime;
+    if (Opts.ShowTime) return;
+    StatusFields fields = LastFields;
+    fields.Time.clear();
+    ShowFields(fields);
+}
+
+void TTavuri::NStatus() {
+    Opts.Moves = !Opts.Moves;
+    if (Opts.Moves) return;
+    StatusFields fields = LastFields;
+    fields.MovesLeft.clear();
+    ShowFields(fields);
+}
+
+void TTavuri::ShowFields(const StatusFields& fields) {
+    if (fields == LastFields) return;
+    LastFields = fields;
+    Window.ShowStatusFields(fields);
+}
+
+void TTavuri::SetGamePictureSize(std::int32_t width, std::int32_t height) {
+    PictureWidth = width;
+    PictureHeight = height;
+    BoardGeo.SetMargeHaute(CurrentMode, PictureWidth, PictureHeight);
+}
+
+void TTavuri::SetTileSize(std::int32_t width, std::int32_t height) {
+    BoardGeo.TileWidth = width;
+    BoardGeo.TileHeight = height;
+    BoardGeo.SetMargeHaute(CurrentMode, PictureWidth, PictureHeight);
+}
+
+} // namespace tavuri

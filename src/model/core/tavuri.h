@@ -1,0 +1,185 @@
+// TTavuri, the game controller: the one owner of all game state. The window forwards every
+// command, click, key and timer tick to it; it routes them by GameMode to the games and asks
+// the window for effects through Frontend.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "board/geometry.h"
+#include "board/random.h"
+#include "core/frontend.h"
+#include "core/game.h"
+#include "core/game_mode.h"
+#include "core/mode_effects.h"
+#include "core/options.h"
+#include "core/play_state.h"
+#include "core/status_line.h"
+#include "layouts/layout_map.h"
+
+namespace tavuri {
+
+class Ticks;
+class Solitaire;
+class TwoPlayerSolitaire;
+
+// The controller's variables that several parts of the program share.
+struct SharedVariables {
+    // The running game's category: a layout number for Solitaire, 1000.. for the other games.
+    std::int32_t ScoreCategory = -1;
+    std::int32_t LastLayoutNumber = 1;    // Solitaire's layout while another game ran
+    std::vector<std::string> LayoutNames; // layout n is LayoutNames[n - 1]: .lay files, then .shp
+    std::int32_t CheckedLayout = 0;       // the layout item that carries the check mark, 0 = none
+    std::string CurrentLayoutPath;
+    std::string CurrentLayoutTitle;
+    std::string ProgramDir; // ends with a separator
+    std::string PlayerName = "Player1";
+    std::int32_t GameSeed = 0; // the seed of a specific game
+    std::int32_t HallRank = 0; // the hall-of-fame rank being highlighted, 0 = none
+    bool FirstShow = false;
+    GameMode ModeBeforePause = GameMode::Welcome;
+    GameMode ModeBeforeInactive = GameMode::Welcome;
+
+    std::int32_t LayoutCount() const { return static_cast<std::int32_t>(LayoutNames.size()); }
+};
+
+enum class Key : std::uint8_t { Other, Escape, Left, Up, Right, Down };
+
+// The arrow keys held, for Hashira; only one at a time is set.
+struct KeyFlags {
+    bool RightHeld = false, LeftHeld = false, UpHeld = false, DownHeld = false;
+    bool PrevRightHeld = false, PrevLeftHeld = false, PrevUpHeld = false;
+};
+
+class TTavuri {
+public:
+    TTavuri(Frontend& front, const Ticks& ticks, std::string programDir);
+    ~TTavuri();
+    TTavuri(const TTavuri&) = delete;
+    TTavuri& operator=(const TTavuri&) = delete;
+
+    // --- Modes and routing
+    void IM(GameMode mode); // the mode change; the window gets ModeEffects
+    void NewGame(Sender sender = Sender::None);
+    void InitVar();
+    // Installs the model of a game other than Solitaire (modes 3..7).
+    void PlugGame(GameMode mode, std::unique_ptr<Game> game);
+    Game& GameFor(GameMode mode);
+
+    // --- Solitaire starters and layouts
+    void BeginGame();
+    void RandomSolitaireGame1Click(); // "Solitaire (Random)"
+    void NewSpecificGame1Click();     // "Solitaire (Specific)": asks for the seed
+    void TwoPlayers(Sender sender = Sender::TwoPlayers);
+    void VerticalClick();
+    // The seed window's buttons: GameSeed = Random(limit) + 1, returned for the field.
+    std::int32_t NewGameSeed(std::int32_t limit);
+    void LoadLayoutClick(std::int32_t number); // a layout item of the Layout menu
+    bool RunLayout(const std::string& path);
+    bool RunShpLayout(const std::string& path);
+
+    // --- Play
+    void ButtonDown(MouseButton button, std::int32_t x, std::int32_t y); // game-picture point
+    void RemovalAnimationDone();
+    void Back();
+    void GoBack();
+    void Restart();
+    void Hint();
+    void Shuffle1Click();
+    void Stop();
+    void PauseClick();
+
+    // --- Clock and the end of a game
+    void Temps(); // every 50 ms
+    void WriteScore();
+    void GameOver();
+    void ShowScores(); // the hall-of-fame window from the menu or toolbar
+    // Repaints the whole board, or ends the game when the board has been cleared.
+    void FullRedraw();
+
+    // --- Status line, focus, keys and options with effects
+    void ShowStatus(const std::string& text);
+    void FormActivate();
+    void FormDeactivate();
+    void CheckPause();
+    void UnCheckPause();
+    void FormKeyDown(Key key, bool alt);
+    void FormKeyUp();
+    void ShowTimeClick(); // "Show Time Left"
+    void NStatus();       // "Show Moves Left"
+
+    // --- Window geometry: the game picture and the tile size of the tileset
+    void SetGamePictureSize(std::int32_t width, std::int32_t height);
+    void SetTileSize(std::int32_t width, std::int32_t height);
+
+    // --- State, read by the window and the tests; the games change it
+    GameMode Mode() const { return CurrentMode; }
+    const ModeEffects& Effects() const { return CurrentEffects; }
+    Board& TheBoard() { return TileBoard; }
+    const Board& TheBoard() const { return TileBoard; }
+    BoardGeometry& Geometry() { return BoardGeo; }
+    const BoardGeometry& Geometry() const { return BoardGeo; }
+    PlayState& Play() { return PlayData; }
+    const PlayState& Play() const { return PlayData; }
+    Options& Settings() { return Opts; }
+    const Options& Settings() const { return Opts; }
+    SharedVariables& Shared() { return Vars; }
+    const SharedVariables& Shared() const { return Vars; }
+    LayoutMap& Layout() { return Map; }
+    const LayoutMap& Layout() const { return Map; }
+    const StatusLine& Status() const { return StatusText; }
+    const KeyFlags& Keys() const { return KeyState; }
+    RandomGenerator& Generator() { return RandomGen; }
+    Frontend& Front() { return Window; }
+    const Ticks& TickSource() const { return TicksRef; }
+    std::uint32_t Now() const;
+
+    // Plays a sound effect when "Play sound effects" is on.
+    void Sound(const char* name);
+    void RedrawTile(int tile);
+
+private:
+    void StartNewGame(GameMode mode, std::int32_t category, Sender sender);
+    void StartSolitaire(bool twoPlayers);
+    void SettleScoreCategory();
+    void DealLayout(bool animate);
+    bool ReadLayout(const std::string& path, bool shp, bool fallingBack);
+    void AnnounceLayout();
+    void Launch(std::int32_t category);
+    void SettleRemoval();
+    void FreezeClock();
+    void ShowFields(const StatusFields& fields);
+    Solitaire& SolitaireFor(GameMode mode);
+    bool ResultQualifies() const;
+    void EnterHallOfFame();
+
+    Frontend& Window;
+    const Ticks& TicksRef;
+
+    GameMode CurrentMode = GameMode::Starting;
+    ModeEffects CurrentEffects;
+    bool PlaySameGameAgainShown = false;
+    bool PauseShowsContinue = false;
+    SharedVariables Vars;
+    Options Opts;
+    Board TileBoard;
+    BoardGeometry BoardGeo;
+    LayoutMap Map;
+    PlayState PlayData;
+    StatusLine StatusText;
+    StatusFields LastFields;
+    KeyFlags KeyState;
+    RandomGenerator RandomGen;
+    std::int32_t PictureWidth = 704, PictureHeight = 468;
+
+    std::unique_ptr<Solitaire> OnePlayerGame;
+    std::unique_ptr<TwoPlayerSolitaire> TwoPlayerGame;
+    std::array<std::unique_ptr<Game>, 8> OtherGames; // indexed by mode 3..7
+    Game Idle;                                       // every mode without a game
+};
+
+} // namespace tavuri

@@ -1,0 +1,174 @@
+// Starting Solitaire: the deal on the current layout for one or two players, the specific
+// game's seed, the Vertical Variation switch, and reading layouts from the Layout menu.
+#include <charconv>
+
+#include "board/deal.h"
+#include "core/tavuri.h"
+#include "core/texts.h"
+#include "layouts/layout_file.h"
+#include "platform/ticks.h"
+
+namespace tavuri {
+namespace {
+
+// The seed field's text as a decimal integer, 0 when it is not one.
+std::int32_t ParseSeed(const std::string& text) {
+    std::int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end ? value : 0;
+}
+
+} // namespace
+
+void TTavuri::RandomSolitaireGame1Click() {
+    Opts.RandomSeed1 = false;
+    BeginGame();
+}
+
+void TTavuri::NewSpecificGame1Click() {
+    Opts.RandomSeed1 = true;
+    if (const auto text = Window.ShowRandomWindow(Vars.GameSeed)) Vars.GameSeed = ParseSeed(*text);
+    RandomGen.Randomize(TicksRef);
+    BeginGame();
+}
+
+std::int32_t TTavuri::NewGameSeed(std::int32_t limit) {
+    Vars.GameSeed = RandomGen.Random(limit) + 1;
+    return Vars.GameSeed;
+}
+
+void TTavuri::BeginGame() {
+    StartSolitaire(false);
+}
+
+void TTavuri::TwoPlayers(Sender) {
+    StartSolitaire(true);
+}
+
+// A game of another kind leaves ScoreCategory at 1000 or more: Solitaire takes back the
+// checked layout, or the one it last played.
+void TTavuri::SettleScoreCategory() {
+    if (Vars.ScoreCategory < 1000) return;
+    const bool checked = Vars.CheckedLayout >= 1 && Vars.CheckedLayout <= Vars.LayoutCount();
+    Vars.ScoreCategory = checked ? Vars.CheckedLayout : Vars.LastLayoutNumber;
+}
+
+void TTavuri::StartSolitaire(bool twoPlayers) {
+    if (CurrentMode == GameMode::Closing) return;
+    InitVar();
+    PauseShowsContinue = false;
+    SettleScoreCategory();
+    PutLayoutOnBoard(TileBoard, Map);
+
+    const bool hidden = CurrentMode == GameMode::Starting ||
+                        CurrentMode == GameMode::LayoutEditor || CurrentMode == GameMode::Welcome;
+    if (Opts.Animate && !hidden && !Opts.RandomSeed1) FullRedraw();
+    if (!twoPlayers && CurrentMode != GameMode::LayoutEditor) IM(GameMode::Solitaire);
+    DealLayout(Opts.Animate && CurrentMode != GameMode::LayoutEditor && !Opts.RandomSeed1);
+    if (twoPlayers) {
+        ShowStatus(texts::TwoPlayerStarted);
+        IM(GameMode::TwoPlayer);
+    }
+
+    BoardGeo.SetMargeHaute(CurrentMode, PictureWidth, PictureHeight);
+    if (Vars.GameSeed > 0 && Opts.RandomSeed1)
+        ShowStatus(texts::SpecificBoardStarted + std::to_string(Vars.GameSeed));
+    FullRedraw();
+    Window.ShowPanelHOF();
+    const std::string noMoves = std::string(texts::NoMoreMovesIndent) + texts::NoMoreMoves;
+    if (!(StatusText.StatusPos > 1 && StatusText.StatusMessage() != noMoves))
+        ShowStatus(texts::NewGameStarted);
+    PlayData.Clock.Start(Now());
+}
+
+void TTavuri::DealLayout(bool animate) {
+    TilePlacedHook placed;
+    if (animate) placed = [this](int tile) { RedrawTile(tile); };
+    if (Opts.Winnable) {
+        if (!CreateBoard(TileBoard, Map, RandomGen, TicksRef, Opts.RandomSeed1, Vars.GameSeed,
+                         placed))
+            Window.ShowMessage(WinnableFallbackMessage);
+        return;
+    }
+    SeedForDeal(RandomGen, TicksRef, Opts.RandomSeed1, Vars.GameSeed);
+    PlainDeal(TileBoard, RandomGen, placed);
+}
+
+void TTavuri::VerticalClick() {
+    if (CurrentMode == GameMode::Starting || CurrentMode == GameMode::Welcome) {
+        Opts.Vertical = !Opts.Vertical;
+    } else if (CurrentMode == GameMode::Solitaire) {
+        if (!Window.AskOkCancel(texts::VerticalCaption, texts::VerticalQuestion)) return;
+        BeginGame();
+        Opts.Vertical = !Opts.Vertical;
+    }
+}
+
+// --- Layouts
+
+void TTavuri::LoadLayoutClick(std::int32_t number) {
+    if (number < 1 || number > Vars.LayoutCount()) return;
+    const std::string& name = Vars.LayoutNames[static_cast<size_t>(number - 1)];
+    const bool shp = IsShpPath(name);
+    Vars.CurrentLayoutPath = Vars.ProgramDir + "Layouts/" + name + (shp ? "" : ".lay");
+    Vars.ScoreCategory = number;
+    Vars.CheckedLayout = number;
+    if (shp)
+        RunShpLayout(Vars.CurrentLayoutPath);
+    else
+        RunLayout(Vars.CurrentLayoutPath);
+}
+
+bool TTavuri::RunLayout(const std::string& path) {
+    return ReadLayout(path, false, false);
+}
+
+bool TTavuri::RunShpLayout(const std::string& path) {
+    return ReadLayout(path, true, false);
+}
+
+bool TTavuri::ReadLayout(const std::string& path, bool shp, bool fallingBack) {
+    LayoutMap map;
+    std::string title;
+    const LayoutReadResult r = shp ? ReadShpFile(path, map, title) : ReadLayFile(path, map, title);
+    if (r.Error == LayoutError::WrongTag) {
+        Window.ShowMessage(r.Message);
+        // Fall back to "Traditional" (or layout 1), once: a fallback that fails too stops here.
+        std::int32_t number = 1;
+        for (std::int32_t n = 1; n <= Vars.LayoutCount() && n <= 999; ++n)
+            if (Vars.LayoutNames[static_cast<size_t>(n - 1)] == texts::TraditionalLayout) {
+                number = n;
+                break;
+            }
+        if (fallingBack || number > Vars.LayoutCount()) {
+            Window.ShowMessage(texts::NoFallbackLayout);
+            return false;
+        }
+        Vars.ScoreCategory = number;
+        Vars.CurrentLayoutPath = Vars.ProgramDir + "Layouts/" +
+                                 Vars.LayoutNames[static_cast<size_t>(number - 1)] + ".lay";
+        return ReadLayout(Vars.CurrentLayoutPath, false, true);
+    }
+    if (!r.Ok()) {
+        Window.ShowMessage(r.Message);
+        return false;
+    }
+    Map = map;
+    Vars.CurrentLayoutTitle = title;
+    Vars.HallRank = 0;
+    AnnounceLayout();
+    return true;
+}
+
+void TTavuri::AnnounceLayout() {
+    if (Vars.FirstShow) {
+        ShowStatus(texts::TitleLine);
+        return;
+    }
+    ShowStatus(std::string(texts::Layout) + " \u201C" + Vars.CurrentLayoutTitle + "\u201D " +
+               texts::Selected);
+    BeginGame();
+}
+
+} // namespace tavuri

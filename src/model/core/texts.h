@@ -1,0 +1,50 @@
+// The English texts the controller and Solitaire show. They are also the keys under which a
+// language file translates them.
+#pragma once
+
+namespace tavuri::texts {
+
+inline constexpr const char* NewGameStarted = "New game started.";
+inline constexpr const char* TwoPlayerStarted = "Two-Player Solitaire started.";
+inline constexpr const char* SpecificBoardStarted = "Specific Board started. Random Seed #";
+inline constexpr const char* GameRestarted = "Game restarted.";
+inline constexpr const char* NoMoreMoves = "SORRY, NO MORE MOVES !!";
+inline constexpr const char* NoMoreMovesIndent = "      "; // six spaces before it
+inline constexpr const char* StatusCleared = "   ";
+inline constexpr const char* TimeIsUp = "Time is up: the game was stopped at 99:59.";
+
+inline constexpr const char* TilesShuffled = "Tiles shuffled.";
+inline constexpr const char* NewMovesFound = "new moves found.";
+inline constexpr const char* OneNewMove = "Tiles shuffled. 1 new move found.";
+inline constexpr const char* NoMovesFound = "No moves found. Try to press Back a few times.";
+inline constexpr const char* RiversShuffled = "Tiles shuffled. 40 seconds penalty.";
+inline constexpr const char* ShuffleFallback =
+    "These tiles cannot be shuffled so that they can all be removed; they were shuffled at "
+    "random instead.";
+
+inline constexpr const char* VerticalCaption = "Vertical Variation";
+inline constexpr const char* VerticalQuestion =
+    "If you want to change the game mode, you'll have to restart your game. Do you wish to "
+    "continue ?";
+
+inline constexpr const char* GameOverCaption = "Game Over !";
+inline constexpr const char* GiveUpQuestion =
+    "No more moves. Do you want to give up ? (If you reply Yes and made a good score, you'll "
+    "enter the hall of fame. If you reply No, the game will go back one move)";
+inline constexpr const char* WinnerPlayer1 = "And the winner is... PLAYER 1 !";
+inline constexpr const char* WinnerPlayer2 = "And the winner is... PLAYER 2 !";
+inline constexpr const char* SameScore = "Same score for both players !";
+inline constexpr const char* FinalScoreIs = "Your final score is";
+inline constexpr const char* FinalTimeIs = "Your final time is";
+inline constexpr const char* ReachedTheTop = "You reached the top ! Great !";
+inline constexpr const char* GameOverTitleLabel = "   Game Over !";
+
+inline constexpr const char* Layout = "Layout";
+inline constexpr const char* Selected = "selected.";
+inline constexpr const char* ExternalLayout = "External Layout";
+inline constexpr const char* TitleLine = "Tavuri 8.42 - tile games for one or two players";
+inline constexpr const char* TraditionalLayout = "Traditional";
+inline constexpr const char* NoFallbackLayout =
+    "The layout \"Traditional\" cannot be read either; no layout was loaded.";
+
+} // namespace tavuri::texts
