@@ -13,7 +13,8 @@ struct MapPlace {
 
 inline LayoutMap MakeLayout(std::initializer_list<MapPlace> places) {
     LayoutMap m;
-    for (const auto& p : places) m.Set(p.level, p.row, p.column, 1);
+    for (const auto& p : places)
+        m.Set(p.level, p.row, p.column, 1);
     return m;
 }
 

@@ -111,13 +111,16 @@ void TTavuri::LoadLayoutClick(std::int32_t number) {
     if (number < 1 || number > Vars.LayoutCount()) return;
     const std::string& name = Vars.LayoutNames[static_cast<size_t>(number - 1)];
     const bool shp = IsShpPath(name);
+    // A layout that cannot be read leaves the running game as it was, its category included.
+    const SharedVariables before = Vars;
     Vars.CurrentLayoutPath = Vars.ProgramDir + "Layouts/" + name + (shp ? "" : ".lay");
     Vars.ScoreCategory = number;
     Vars.CheckedLayout = number;
-    if (shp)
-        RunShpLayout(Vars.CurrentLayoutPath);
-    else
-        RunLayout(Vars.CurrentLayoutPath);
+    const bool read = shp ? RunShpLayout(Vars.CurrentLayoutPath) : RunLayout(Vars.CurrentLayoutPath);
+    if (read) return;
+    Vars.CurrentLayoutPath = before.CurrentLayoutPath;
+    Vars.ScoreCategory = before.ScoreCategory;
+    Vars.CheckedLayout = before.CheckedLayout;
 }
 
 bool TTavuri::RunLayout(const std::string& path) {

@@ -1,0 +1,123 @@
+// A Frontend that records every call for assertions and answers dialogs as a test scripts.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/frontend.h"
+
+namespace tavuri::test {
+
+class RecordingFrontend : public Frontend {
+public:
+    void PlayWave(std::string_view name) override {
+        Sounds.emplace_back(name);
+        Log.push_back("PlayWave " + std::string(name));
+    }
+    void FullRedraw() override {
+        ++FullRedraws;
+        Log.emplace_back("FullRedraw");
+    }
+    void RedrawTile(int tile, TilePosition) override {
+        RedrawnTiles.push_back(tile);
+        Log.push_back("RedrawTile " + std::to_string(tile));
+    }
+    void ShowFond() override {
+        ++Fonds;
+        Log.emplace_back("ShowFond");
+    }
+    void ShowPanelHOF() override {
+        ++Panels;
+        Log.emplace_back("ShowPanelHOF");
+    }
+    void ClearHover() override {
+        ++HoverClears;
+        Log.emplace_back("ClearHover");
+    }
+    void ShowStatusText(const std::string& text) override {
+        StatusText = text;
+        StatusTexts.push_back(text);
+    }
+    void ShowStatusFields(const StatusFields& fields) override { Fields = fields; }
+    void ShowPlayerTimes(const PlayerTimes& times) override { Players.push_back(times); }
+    void ApplyMode(const ModeEffects& effects) override {
+        Effects = effects;
+        Log.push_back("ApplyMode " + std::to_string(static_cast<int>(effects.Mode)));
+    }
+    bool AskYesNo(const std::string& caption, const std::string& text) override {
+        Questions.emplace_back(caption, text);
+        Log.push_back("AskYesNo " + caption);
+        return YesNoAnswer;
+    }
+    bool AskOkCancel(const std::string& caption, const std::string& text) override {
+        Questions.emplace_back(caption, text);
+        Log.push_back("AskOkCancel " + caption);
+        return OkCancelAnswer;
+    }
+    void ShowMessage(const std::string& text) override {
+        Messages.push_back(text);
+        Log.push_back("ShowMessage " + text);
+    }
+    void ShowGameOver(const GameOverLabels& labels) override {
+        GameOvers.push_back(labels);
+        Log.push_back("ShowGameOver " + labels.FinalTime);
+        if (WhileGameOverShown) WhileGameOverShown();
+    }
+    HallWindowOutcome ShowHallWindow(std::int32_t category, bool openedFromGame) override {
+        HallWindows.emplace_back(category, openedFromGame);
+        Log.push_back("ShowHallWindow " + std::to_string(category));
+        return HallAnswer;
+    }
+    std::optional<std::string> ShowRandomWindow(std::int32_t gameSeed) override {
+        SeedWindows.push_back(gameSeed);
+        return SeedAnswer;
+    }
+    void AnimateRemoval(const RemovalAnimation& animation) override {
+        Animations.push_back(animation);
+        Log.emplace_back("AnimateRemoval");
+    }
+    void CloseWindow() override { ++CloseRequests; }
+
+    int Count(const std::string& entry) const {
+        int n = 0;
+        for (const auto& e : Log)
+            n += e == entry;
+        return n;
+    }
+    void Clear() {
+        Log.clear();
+        Sounds.clear();
+        RedrawnTiles.clear();
+        Messages.clear();
+        Questions.clear();
+        FullRedraws = Fonds = Panels = HoverClears = 0;
+    }
+
+    std::vector<std::string> Log;
+    std::vector<std::string> Sounds;
+    std::vector<int> RedrawnTiles;
+    int FullRedraws = 0, Fonds = 0, Panels = 0, HoverClears = 0, CloseRequests = 0;
+    std::string StatusText;
+    std::vector<std::string> StatusTexts;
+    StatusFields Fields;
+    std::vector<PlayerTimes> Players;
+    ModeEffects Effects;
+    std::vector<std::string> Messages;
+    std::vector<std::pair<std::string, std::string>> Questions;
+    std::vector<GameOverLabels> GameOvers;
+    std::vector<std::pair<std::int32_t, bool>> HallWindows;
+    std::vector<std::int32_t> SeedWindows;
+    std::vector<RemovalAnimation> Animations;
+
+    // Scripted answers.
+    bool YesNoAnswer = true;
+    bool OkCancelAnswer = true;
+    HallWindowOutcome HallAnswer;
+    std::optional<std::string> SeedAnswer;
+    std::function<void()> WhileGameOverShown; // runs inside the modal end-of-game window
+};
+
+} // namespace tavuri::test
