@@ -47,7 +47,7 @@ void TTavuri::RedrawTile(int tile) {
 void TTavuri::IM(GameMode mode) {
     const GameMode old = CurrentMode;
     if (old == GameMode::Slider || old == GameMode::Hashira) Window.ShowFond();
-    if (mode != old && UsesBoard(mode) && UsesBoard(old)) Vars.HallRank = 0;
+    if (mode != old && UsesBoard(mode) && UsesBoard(old)) Hall.ClearHallRank();
     CurrentMode = mode;
     if (IsGame(mode)) PlaySameGameAgainShown = true;
     if (mode == GameMode::Slider || mode == GameMode::Hashira ||

@@ -20,6 +20,7 @@
 #include "core/play_state.h"
 #include "core/status_line.h"
 #include "layouts/layout_map.h"
+#include "persistence/hall_of_fame.h"
 
 namespace tavuri {
 
@@ -39,7 +40,6 @@ struct SharedVariables {
     std::string ProgramDir; // ends with a separator
     std::string PlayerName = "Player1";
     std::int32_t GameSeed = 0; // the seed of a specific game
-    std::int32_t HallRank = 0; // the hall-of-fame rank being highlighted, 0 = none
     bool FirstShow = false;
     GameMode ModeBeforePause = GameMode::Welcome;
     GameMode ModeBeforeInactive = GameMode::Welcome;
@@ -98,6 +98,9 @@ public:
     void WriteScore();
     void GameOver();
     void ShowScores(); // the hall-of-fame window from the menu or toolbar
+    // Reads Hallfame.ini for the layouts of LayoutNames (start-up) and writes it (exit).
+    void ReadHallOfFame();
+    bool WriteHallOfFame();
     // Repaints the whole board, or ends the game when the board has been cleared.
     void FullRedraw();
 
@@ -132,6 +135,8 @@ public:
     LayoutMap& Layout() { return Map; }
     const LayoutMap& Layout() const { return Map; }
     const StatusLine& Status() const { return StatusText; }
+    HallTable& HallOfFame() { return Hall; }
+    const HallTable& HallOfFame() const { return Hall; }
     const KeyFlags& Keys() const { return KeyState; }
     RandomGenerator& Generator() { return RandomGen; }
     Frontend& Front() { return Window; }
@@ -174,6 +179,7 @@ private:
     StatusFields LastFields;
     KeyFlags KeyState;
     RandomGenerator RandomGen;
+    HallTable Hall;
     std::int32_t PictureWidth = 704, PictureHeight = 468;
 
     std::unique_ptr<Solitaire> OnePlayerGame;

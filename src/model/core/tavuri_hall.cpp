@@ -1,12 +1,26 @@
-// The controller's side of the hall of fame: does a result qualify, and entering it.
+// The controller's side of the hall of fame: reading and writing the table, whether a finished
+// game's result qualifies, and entering it.
 #include "core/tavuri.h"
+#include "platform/ticks.h"
 
 namespace tavuri {
 
+void TTavuri::ReadHallOfFame() { Hall.Load(Vars.ProgramDir + HallFileName, Vars.LayoutNames); }
+
+bool TTavuri::WriteHallOfFame() { return Hall.Save(); }
+
 bool TTavuri::ResultQualifies() const {
-    return false;
+    return Hall.Qualifies(Vars.ScoreCategory, PlayData.Clock.TotalSeconds());
 }
 
-void TTavuri::EnterHallOfFame() {}
+// The table is written at once, so a crash later in the run loses no record.
+void TTavuri::EnterHallOfFame() {
+    const CalendarDate today = TicksRef.Today();
+    const GameClock& clock = PlayData.Clock;
+    Hall.AddHall(Vars.ScoreCategory, clock.TotalSeconds(), clock.PenaltySeconds, Vars.PlayerName,
+                 HallDateText(today.Year, today.Month, today.Day));
+    if (!Hall.Save()) Window.ShowMessage(std::string("The hall of fame could not be written to ") +
+                                         HallFileName + ".");
+}
 
 } // namespace tavuri

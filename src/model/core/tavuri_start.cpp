@@ -159,7 +159,7 @@ bool TTavuri::ReadLayout(const std::string& path, bool shp, bool fallingBack) {
     }
     Map = map;
     Vars.CurrentLayoutTitle = title;
-    Vars.HallRank = 0;
+    Hall.ClearHallRank();
     AnnounceLayout();
     return true;
 }

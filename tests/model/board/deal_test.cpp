@@ -64,13 +64,15 @@ TEST(Deal, PlainDealIsCompleteAndReproducible) {
     const Board a = PlainDealOf(map, 1, r1);
     const Board b = PlainDealOf(map, 1, r2);
     ExpectCompleteDeal(a, map);
-    for (int n = 1; n <= 144; ++n) EXPECT_EQ(a.Place(n), b.Place(n));
+    for (int n = 1; n <= 144; ++n)
+        EXPECT_EQ(a.Place(n), b.Place(n));
     EXPECT_EQ(r1.RandSeed, r2.RandSeed);
 
     RandomGenerator r3;
     const Board c = PlainDealOf(map, 2, r3);
     int same = 0;
-    for (int n = 1; n <= 144; ++n) same += a.Place(n) == c.Place(n);
+    for (int n = 1; n <= 144; ++n)
+        same += a.Place(n) == c.Place(n);
     EXPECT_LT(same, 20) << "another seed gives another deal";
 }
 
@@ -131,7 +133,8 @@ void ExpectClearedInRemovalOrder(Board b, const std::vector<TilePosition>& order
         b.RemoveTile(a);
         b.RemoveTile(c);
     }
-    for (int n = 1; n <= 144; ++n) ASSERT_FALSE(b.Place(n).OnBoard());
+    for (int n = 1; n <= 144; ++n)
+        ASSERT_FALSE(b.Place(n).OnBoard());
 }
 
 TEST(Deal, WinnableDealsOfEveryShippedLayoutClearInRemovalOrder) {
@@ -163,7 +166,8 @@ TEST(Deal, WinnableDealIsReproducibleAndAssignsTheLastPairFirst) {
     std::vector<TilePosition> order;
     ASSERT_TRUE(CreateBoard(a, map, r1, ticks, true, 123, {}, &order));
     ASSERT_TRUE(CreateBoard(b, map, r2, ticks, true, 123));
-    for (int n = 1; n <= 144; ++n) EXPECT_EQ(a.Place(n), b.Place(n));
+    for (int n = 1; n <= 144; ++n)
+        EXPECT_EQ(a.Place(n), b.Place(n));
     EXPECT_EQ(order.size(), 144u);
 
     // The hook sees the pairs placed from the last removed pair back to the first.
@@ -203,14 +207,16 @@ TEST(Deal, UnwinnableLayoutsFallBackToThePlainDeal) {
 TEST(Deal, PlacesPastTheHundredFortyFourthAreLeftOut) {
     LayoutMap map;
     for (int row = 0; row < 20; row += 2)
-        for (int column = 0; column < 34; column += 2) map.Set(1, row, column, 1); // 170
+        for (int column = 0; column < 34; column += 2)
+            map.Set(1, row, column, 1); // 170
     Board b;
     PutLayoutOnBoard(b, map);
     EXPECT_EQ(b.TilesAtStart, 144);
     RandomGenerator r;
     r.RandSeed = 3;
     PlainDeal(b, r);
-    for (int n = 1; n <= 144; ++n) EXPECT_TRUE(b.Place(n).OnBoard());
+    for (int n = 1; n <= 144; ++n)
+        EXPECT_TRUE(b.Place(n).OnBoard());
 }
 
 } // namespace

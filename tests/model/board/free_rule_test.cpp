@@ -20,7 +20,8 @@ Board MakeBoard(const FreeCase& c) {
     Board b;
     if (c.target.OnBoard()) b.PutTile(1, c.target);
     int n = 2;
-    for (const auto& p : c.others) b.PutTile(n++, p);
+    for (const auto& p : c.others)
+        b.PutTile(n++, p);
     b.TilesAtStart = n - 1;
     return b;
 }
@@ -76,8 +77,9 @@ TEST(FreeRule, MovesCountFreeTilesPerGroupMinusOne) {
         std::vector<int> freeTiles;
         int moves;
     };
-    const Case cases[] = {{{5, 6, 7}, 2}, {{109, 111}, 1}, {{108, 109}, 0},
-                          {{1, 2, 3, 4}, 3}, {{1, 5, 9}, 0}, {{}, 0}, {{113, 116, 141, 144}, 2}};
+    const Case cases[] = {{{5, 6, 7}, 2},           {{109, 111}, 1}, {{108, 109}, 0},
+                          {{1, 2, 3, 4}, 3},        {{1, 5, 9}, 0},  {{}, 0},
+                          {{113, 116, 141, 144}, 2}};
     for (const auto& c : cases) {
         Board b;
         int column = 1;
@@ -125,7 +127,8 @@ TEST(FreeRule, EditorCountOfFreePlaces) {
     for (const auto& c : cases) {
         Board b;
         int n = 1;
-        for (const auto& p : c.tiles) b.PutTile(n++, p);
+        for (const auto& p : c.tiles)
+            b.PutTile(n++, p);
         EXPECT_EQ(CountFreePlaces(b), c.free) << c.name;
     }
 }

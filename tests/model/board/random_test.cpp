@@ -33,7 +33,7 @@ TEST(RandomGenerator, StaysInRange) {
         std::uint32_t seed;
         int n;
     };
-    const Case cases[] = {{0, 1}, {0xFFFFFFFFu, 1}, {12345, 2}, {0xFFFFFFFFu, 34},
+    const Case cases[] = {{0, 1},         {0xFFFFFFFFu, 1},   {12345, 2}, {0xFFFFFFFFu, 34},
                           {7, 999999999}, {0x80000000u, 9999}};
     for (const auto& c : cases) {
         RandomGenerator g;
@@ -45,7 +45,8 @@ TEST(RandomGenerator, StaysInRange) {
         }
     }
     RandomGenerator g;
-    for (int i = 0; i < 100; ++i) ASSERT_EQ(g.Random(1), 0);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(g.Random(1), 0);
 }
 
 TEST(RandomGenerator, RandomizeTakesTheMillisecondsOfTheDay) {

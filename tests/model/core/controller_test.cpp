@@ -87,16 +87,16 @@ TEST_F(ControllerTest, GamesNotBuiltYetStartNothing) {
 }
 
 TEST_F(ControllerTest, ModeChangeAppliesItsEffectsAndForgetsTheHallRank) {
+    Tavuri.ReadHallOfFame();
     Tavuri.IM(GameMode::Slider);
-    Tavuri.Shared().HallRank = 3;
+    ASSERT_EQ(Tavuri.HallOfFame().AddHall(1030, 50, 0, "Ann", "01/02/26"), 1);
+    Tavuri.IM(GameMode::Paused);
+    Tavuri.IM(GameMode::Slider);
+    EXPECT_EQ(Tavuri.HallOfFame().HallRank(), 1) << "a pause keeps it";
     Tavuri.IM(GameMode::Hashira);
-    EXPECT_EQ(Tavuri.Shared().HallRank, 0) << "another kind of game";
+    EXPECT_EQ(Tavuri.HallOfFame().HallRank(), 0) << "another kind of game";
     EXPECT_TRUE(Front.Effects.HashiraPanels);
     EXPECT_TRUE(Front.Effects.TimerColumns);
-
-    Tavuri.Shared().HallRank = 4;
-    Tavuri.IM(GameMode::Paused);
-    EXPECT_EQ(Tavuri.Shared().HallRank, 4) << "a pause keeps it";
     EXPECT_EQ(Front.Effects, Tavuri.Effects());
 }
 
