@@ -2,6 +2,7 @@
 // seed window, the Vertical Variation switch and reading layouts from the Layout menu.
 #include <gtest/gtest.h>
 
+#include "board/deal.h"
 #include "core/texts.h"
 #include "support/controller_fixture.h"
 #include "support/layout_builder.h"
@@ -355,6 +356,38 @@ TEST_F(ControllerTest, MissingLayoutChangesNothing) {
     EXPECT_EQ(Tavuri.Shared().ScoreCategory, 1) << "the running game keeps its category";
     EXPECT_EQ(Tavuri.Shared().CheckedLayout, 1);
     EXPECT_EQ(Tavuri.TheBoard().Place(1), before.Place(1));
+}
+
+struct AnimateCase {
+    bool Animate, RandomSeed1;
+    GameMode From;
+    int FullRedraws, TileRedraws;
+};
+
+TEST_F(ControllerTest, AnimatedDealPaintsTheEmptyLayoutThenEveryTile) {
+    const AnimateCase cases[] = {
+        {true, false, GameMode::Solitaire, 2, 144}, // the empty layout, then the dealt board
+        {true, false, GameMode::Welcome, 1, 144},   // the welcome screen hides the empty layout
+        {true, true, GameMode::Solitaire, 1, 0},    // a specific game is never animated
+        {false, false, GameMode::Solitaire, 1, 0},
+    };
+    for (const AnimateCase& c : cases) {
+        Tavuri.IM(c.From);
+        Tavuri.Settings().Animate = c.Animate;
+        Tavuri.Settings().RandomSeed1 = c.RandomSeed1;
+        Front.Clear();
+        Tavuri.BeginGame();
+        EXPECT_EQ(Front.FullRedraws, c.FullRedraws);
+        EXPECT_EQ(Front.RedrawnTiles.size(), static_cast<size_t>(c.TileRedraws));
+    }
+}
+
+TEST_F(ControllerTest, WinnableDealThatCannotBeMadeSaysSo) {
+    Tavuri.Settings().Winnable = true;
+    Tavuri.Layout() = test::MakeLayout({{1, 0, 0}, {1, 0, 4}, {1, 0, 8}});
+    Tavuri.BeginGame();
+    EXPECT_EQ(Front.Messages, (std::vector<std::string>{WinnableFallbackMessage}));
+    EXPECT_EQ(Tavuri.TheBoard().TilesLeft, 3) << "dealt at random instead";
 }
 
 } // namespace

@@ -296,5 +296,79 @@ TEST_F(ControllerTest, GameOverIsHandledOnceWhileItsWindowShows) {
     EXPECT_EQ(Tavuri.HallOfFame().Records(2)[1].IsEmpty(), true) << "entered once";
 }
 
+// The end of the games that count a score: their message, labels and hall value.
+struct ScoreCase {
+    const char* Name;
+    GameMode Mode;
+    std::int32_t Category;
+    std::int32_t Score;
+    std::int32_t TilesLeft;
+    const char* Message;
+    bool GameOverLabels;    // "   Game Over !" and a blank second label
+    std::int32_t HallValue; // 0: no entry
+};
+
+void PrintTo(const ScoreCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class ScoreGameOver : public ControllerTest, public ::testing::WithParamInterface<ScoreCase> {};
+
+TEST_P(ScoreGameOver, MessageLabelsAndHall) {
+    const ScoreCase& c = GetParam();
+    Tavuri.ReadHallOfFame();
+    Tavuri.IM(c.Mode);
+    Tavuri.Shared().ScoreCategory = c.Category;
+    Tavuri.TheBoard().TilesLeft = c.TilesLeft;
+    Tavuri.Play().Clock.ElapsedSeconds = c.Score;
+    Tavuri.Play().Clock.PenaltySeconds = 3;
+    Tavuri.Play().GameFinished = true;
+    Tavuri.GameOver();
+    ASSERT_EQ(Front.GameOvers.size(), 1u);
+    const GameOverLabels& labels = Front.GameOvers[0];
+    EXPECT_EQ(labels.FinalTime, c.Message);
+    EXPECT_EQ(labels.Label1, c.GameOverLabels ? "   Game Over !" : "Congratulations !");
+    EXPECT_EQ(labels.Label2.empty(), c.GameOverLabels);
+    EXPECT_EQ(labels.EnterFame, c.HallValue != 0);
+    EXPECT_EQ(Front.HallWindows.size(), c.HallValue != 0 ? 1u : 0u);
+    if (c.HallValue != 0)
+        EXPECT_EQ(Tavuri.HallOfFame().Records(c.Category)[0].Value(), c.HallValue);
+    EXPECT_EQ(Tavuri.Mode(), GameMode::Welcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScoreGameOver,
+                         ::testing::Values(ScoreCase{"Slider", GameMode::Slider, 1031, 420, 50,
+                                                     "Your final score is 420", true, 423},
+                                           ScoreCase{"SliderWithoutScore", GameMode::Slider, 1030,
+                                                     0, 50, "Your final score is 0", true, 0},
+                                           ScoreCase{"HashiraInHundreds", GameMode::Hashira, 1040,
+                                                     12345, 0, "Your final score is 12345", true,
+                                                     123},
+                                           ScoreCase{"ClicksPiecesLeft", GameMode::Clicks, 1020, 17,
+                                                     17, "Your final score is 17", false, 20},
+                                           ScoreCase{"ClicksCleared", GameMode::Clicks, 1022, 9, 0,
+                                                     "You reached the top ! Great !", false, 3}));
+
+TEST_F(ControllerTest, ClicksWithoutMovesAsksToGiveUp) {
+    class NoMoves : public Game {}; // counts nothing: no move is ever left
+    Tavuri.PlugGame(GameMode::Clicks, std::make_unique<NoMoves>());
+    Tavuri.ReadHallOfFame();
+    Tavuri.IM(GameMode::Clicks);
+    Tavuri.Shared().ScoreCategory = 1021;
+    Tavuri.TheBoard().TilesLeft = 0;
+    Tavuri.TheBoard().MovesLeft = 0;
+    Front.YesNoAnswer = false;
+    Tick();
+    ASSERT_EQ(Front.Questions.size(), 1u);
+    EXPECT_EQ(Front.Questions[0].first, texts::GameOverCaption);
+    EXPECT_TRUE(Front.GameOvers.empty()) << "No goes back one move instead";
+    EXPECT_FALSE(Tavuri.Play().GiveUpAsked);
+    Front.YesNoAnswer = true;
+    Tick();
+    ASSERT_EQ(Front.GameOvers.size(), 1u);
+    EXPECT_EQ(Front.GameOvers[0].FinalTime, texts::ReachedTheTop);
+    EXPECT_EQ(Tavuri.Mode(), GameMode::Welcome);
+}
+
 } // namespace
 } // namespace tavuri
