@@ -150,7 +150,8 @@ void TTavuri::GameOver() {
             const HallWindowOutcome outcome = Window.ShowHallWindow(category, true);
             if (outcome.Result == HallWindowResult::Launch) {
                 Launch(outcome.Category);
-                return;
+                // A game that could not start leaves the player on the welcome screen.
+                if (CurrentMode != M::GameOverScreen) return;
             }
         }
     }

@@ -5,9 +5,13 @@
 
 namespace tavuri {
 
-void TTavuri::ReadHallOfFame() { Hall.Load(Vars.ProgramDir + HallFileName, Vars.LayoutNames); }
+void TTavuri::ReadHallOfFame() {
+    Hall.Load(Vars.ProgramDir + HallFileName, Vars.LayoutNames);
+}
 
-bool TTavuri::WriteHallOfFame() { return Hall.Save(); }
+bool TTavuri::WriteHallOfFame() {
+    return Hall.Save();
+}
 
 bool TTavuri::ResultQualifies() const {
     return Hall.Qualifies(Vars.ScoreCategory, PlayData.Clock.TotalSeconds());
@@ -19,8 +23,9 @@ void TTavuri::EnterHallOfFame() {
     const GameClock& clock = PlayData.Clock;
     Hall.AddHall(Vars.ScoreCategory, clock.TotalSeconds(), clock.PenaltySeconds, Vars.PlayerName,
                  HallDateText(today.Year, today.Month, today.Day));
-    if (!Hall.Save()) Window.ShowMessage(std::string("The hall of fame could not be written to ") +
-                                         HallFileName + ".");
+    if (!Hall.Save())
+        Window.ShowMessage(std::string("The hall of fame could not be written to ") + HallFileName +
+                           ".");
 }
 
 } // namespace tavuri

@@ -116,7 +116,8 @@ void TTavuri::LoadLayoutClick(std::int32_t number) {
     Vars.CurrentLayoutPath = Vars.ProgramDir + "Layouts/" + name + (shp ? "" : ".lay");
     Vars.ScoreCategory = number;
     Vars.CheckedLayout = number;
-    const bool read = shp ? RunShpLayout(Vars.CurrentLayoutPath) : RunLayout(Vars.CurrentLayoutPath);
+    const bool read =
+        shp ? RunShpLayout(Vars.CurrentLayoutPath) : RunLayout(Vars.CurrentLayoutPath);
     if (read) return;
     Vars.CurrentLayoutPath = before.CurrentLayoutPath;
     Vars.ScoreCategory = before.ScoreCategory;

@@ -270,6 +270,19 @@ TEST_F(ControllerTest, LaunchFromTheHallWindowStartsTheNextGame) {
     EXPECT_EQ(Tavuri.TheBoard().TilesLeft, 144) << "Traditional was dealt";
 }
 
+TEST_F(ControllerTest, LaunchOfAGameThatCannotStartEndsOnTheWelcomeScreen) {
+    StartOn({{1, 0, 0}, {1, 0, 4}});
+    Tavuri.ReadHallOfFame();
+    Front.HallAnswer = {HallWindowResult::Launch, 1001}; // Rivers is not plugged in
+    Wait(2'000);
+    ClickTile(1);
+    ClickTile(2);
+    Tick();
+    EXPECT_EQ(Front.HallWindows.size(), 1u);
+    EXPECT_EQ(Tavuri.Mode(), GameMode::Welcome);
+    EXPECT_EQ(Tavuri.Shared().ScoreCategory, 1001);
+}
+
 TEST_F(ControllerTest, TheHallWindowFromTheMenuPausesTheGame) {
     Tavuri.LoadLayoutClick(1);
     Wait(2'000);
