@@ -344,8 +344,9 @@ TEST_P(ScoreGameOver, MessageLabelsAndHall) {
     EXPECT_EQ(labels.Label2.empty(), c.GameOverLabels);
     EXPECT_EQ(labels.EnterFame, c.HallValue != 0);
     EXPECT_EQ(Front.HallWindows.size(), c.HallValue != 0 ? 1u : 0u);
-    if (c.HallValue != 0)
+    if (c.HallValue != 0) {
         EXPECT_EQ(Tavuri.HallOfFame().Records(c.Category)[0].Value(), c.HallValue);
+    }
     EXPECT_EQ(Tavuri.Mode(), GameMode::Welcome);
 }
 
