@@ -169,6 +169,7 @@ bool BoardRenderer::IsGhost(int column0, int row0, int level0) const {
 void BoardRenderer::PaintTiles() {
     if (!tileset_.Ready() || clip_.isEmpty()) return;
     shadows_.SetTileSize(tileset_.TileWidth(), tileset_.TileHeight());
+    UpdateMaskSpans();
     ForEachCellInPaintingOrder([&](int c, int r, int l) {
         if (HoldsPaintedTile(c, r, l) || IsGhost(c - 1, r - 1, l - 1))
             PaintTile(c - 1, r - 1, l - 1, board_.Cell(c, r, l));
@@ -179,6 +180,7 @@ void BoardRenderer::ShowIt(int column0, int row0, int level0, int tile) {
     if (!tileset_.Ready()) return;
     clip_ = dirty_ ? dirty_->intersected(bitmap_.rect()) : bitmap_.rect();
     shadows_.SetTileSize(tileset_.TileWidth(), tileset_.TileHeight());
+    UpdateMaskSpans();
     PaintTile(column0, row0, level0, tile);
 }
 
@@ -229,24 +231,53 @@ void BoardRenderer::PaintTile(int column0, int row0, int level0, int tile) {
     if (view_.Shadows && level < BoardLevels) PaintShadow(column, row, level, x, y);
 }
 
+void BoardRenderer::UpdateMaskSpans() {
+    if (maskGeneration_ == tileset_.Generation() && !maskSpans_.empty()) return;
+    maskGeneration_ = tileset_.Generation();
+    const QImage& tiles = tileset_.TilesetBitmap();
+    const QPoint mask = tileset_.CellOrigin(MaskCell);
+    const int bytes = (tileset_.TileWidth() + TileSide) * 3;
+    maskSpans_.assign(static_cast<size_t>(tileset_.TileHeight() + TileSide), {0, 0});
+    for (int y = 0; y < static_cast<int>(maskSpans_.size()); ++y) {
+        const uchar* m = tiles.constScanLine(mask.y() + y) + mask.x() * 3;
+        int first = bytes, last = -1;
+        for (int k = 0; k < bytes; ++k)
+            if (m[k] != 0) first = std::min(first, k), last = k;
+        if (last >= 0) maskSpans_[y] = {first, last + 1};
+    }
+}
+
 void BoardRenderer::PaintCell(const QImage& source, QPoint cell, int srcX, int srcY, int width,
                               int height, int x, int y, bool masked) {
     const QRect target = QRect(x, y, width, height).intersected(clip_);
     if (target.isEmpty()) return;
-    const QPoint mask = tileset_.CellOrigin(MaskCell);
     const int dx = target.left() - x, dy = target.top() - y;
     const int bytes = target.width() * 3;
-    const QImage& maskPicture = tileset_.TilesetBitmap();
+    const int from = (srcX + dx) * 3; // first byte of the row inside the cell
+    const QImage& tiles = tileset_.TilesetBitmap();
+    const QPoint mask = tileset_.CellOrigin(MaskCell);
+    uchar* const out = bitmap_.bits();
+    const qsizetype outLine = bitmap_.bytesPerLine(), inLine = source.bytesPerLine();
+    const uchar* const in = source.constBits();
+    const uchar* const maskBits = tiles.constBits();
+    const qsizetype maskLine = tiles.bytesPerLine();
     for (int j = 0; j < target.height(); ++j) {
         const int sy = srcY + dy + j;
-        uchar* d = bitmap_.scanLine(target.top() + j) + target.left() * 3;
-        const uchar* s = source.constScanLine(cell.y() + sy) + (cell.x() + srcX + dx) * 3;
-        if (masked) {
-            const uchar* m = maskPicture.constScanLine(mask.y() + sy) + (mask.x() + srcX + dx) * 3;
-            MaskCopy(d, m, s, bytes);
-        } else {
+        uchar* d = out + (target.top() + j) * outLine + target.left() * 3;
+        const uchar* s = in + (cell.y() + sy) * inLine + cell.x() * 3 + from;
+        // The mask is black (opaque) outside its span, where painting is a plain copy.
+        std::pair<int, int> span{0, 0};
+        if (masked && sy >= 0 && sy < static_cast<int>(maskSpans_.size())) span = maskSpans_[sy];
+        const int a = std::clamp(span.first - from, 0, bytes);
+        const int b = std::clamp(span.second - from, a, bytes);
+        if (a == b) {
             std::memcpy(d, s, static_cast<size_t>(bytes));
+            continue;
         }
+        const uchar* m = maskBits + (mask.y() + sy) * maskLine + mask.x() * 3 + from;
+        std::memcpy(d, s, static_cast<size_t>(a));
+        MaskCopy(d + a, m + a, s + a, b - a);
+        std::memcpy(d + b, s + b, static_cast<size_t>(bytes - b));
     }
 }
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "board/board.h"
 #include "board/geometry.h"
@@ -78,6 +80,7 @@ private:
     void CopyBackground();
     void PaintTiles();
     void PaintTile(int column0, int row0, int level0, int tile);
+    void UpdateMaskSpans();
     void PaintCell(const QImage& source, QPoint cell, int srcX, int srcY, int width, int height,
                    int x, int y, bool masked);
     void DrawPointerRect(int x, int y, int width, int height, QRgb color);
@@ -96,6 +99,9 @@ private:
     std::optional<QRect> dirty_;
     QRect clip_; // the dirty rectangle cut to the picture, during a repaint
     ShadowShapes shadows_;
+    // Per row of the mask cell, the bytes [first, end) that hold its transparent corners.
+    std::vector<std::pair<int, int>> maskSpans_;
+    std::uint64_t maskGeneration_ = 0;
 };
 
 } // namespace tavuri

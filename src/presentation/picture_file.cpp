@@ -94,17 +94,22 @@ QImage LoadPictureFile(const std::string& path, std::string* error) {
     // The name decides the type, as it always has: whatever is not JPEG must be a bitmap.
     const auto bytes = ReadWholeFile(path);
     if (!bytes) return Fail(error, "Cannot read " + path);
-    if (const std::string fault = CheckBitmapLength(*bytes); !fault.empty()) {
-        return Fail(error, "Cannot read " + path + ": " + fault);
+    std::string fault;
+    QImage picture = PictureFromBitmap(*bytes, &fault);
+    if (picture.isNull()) return Fail(error, "Cannot read " + path + ": " + fault);
+    return picture;
+}
+
+QImage PictureFromBitmap(const std::string& bytes, std::string* error) {
+    if (const std::string fault = CheckBitmapLength(bytes); !fault.empty()) {
+        return Fail(error, fault);
     }
-    QByteArray data = QByteArray::fromRawData(bytes->data(), qsizetype(bytes->size()));
+    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer(&data);
     QImageReader reader(&buffer, "bmp");
     reader.setDecideFormatFromContent(false);
     QImage picture = reader.read();
-    if (picture.isNull()) {
-        return Fail(error, "Cannot read " + path + ": " + reader.errorString().toStdString());
-    }
+    if (picture.isNull()) return Fail(error, reader.errorString().toStdString());
     if (picture.format() != PictureFormat) picture.convertTo(PictureFormat);
     return picture;
 }

@@ -19,6 +19,9 @@ QImage LoadPictureFile(const std::string& path, std::string* error = nullptr);
 // JPEG bytes held in memory (the built-in pictures). A null picture with a message on failure.
 QImage PictureFromJpeg(const std::uint8_t* data, std::size_t size, std::string* error = nullptr);
 
+// Windows bitmap bytes held in memory. A null picture with a message on failure.
+QImage PictureFromBitmap(const std::string& bytes, std::string* error = nullptr);
+
 // The decoder's plain pixels as a 24-bit picture.
 QImage PictureFromRgb(const RgbPicture& rgb);
 

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "presentation/picture_types.h"
@@ -130,20 +132,30 @@ void Shade(QImage& image, int x, int y, double f) {
         p[k] = static_cast<uchar>(std::min<long>(255, std::max<long>(0, std::lrint(p[k] * f))));
 }
 
-void ApplyTable(QImage& image, const std::array<uchar, 256>& table) {
-    const int bytes = image.width() * 3;
-    for (int y = 0; y < image.height(); ++y) {
-        uchar* row = image.scanLine(y);
-        for (int k = 0; k < bytes; ++k)
-            row[k] = table[row[k]];
-    }
-}
-
 std::array<uchar, 256> ScaleTable(double factor) {
     std::array<uchar, 256> table{};
     for (int v = 0; v < 256; ++v)
         table[v] = static_cast<uchar>(std::min<long>(255, std::lrint(v * factor)));
     return table;
+}
+
+// Both coloured copies of a picture in one pass.
+void DeriveCopies(const QImage& base, QImage& darker, QImage& brighter) {
+    static const std::array<uchar, 256> Darker = ScaleTable(0.78);
+    static const std::array<uchar, 256> Brighter = ScaleTable(1.18);
+    darker = QImage(base.size(), PictureFormat);
+    brighter = QImage(base.size(), PictureFormat);
+    if (darker.isNull() || brighter.isNull()) return;
+    const int bytes = base.width() * 3;
+    for (int y = 0; y < base.height(); ++y) {
+        const uchar* b = base.constScanLine(y);
+        uchar* d = darker.scanLine(y);
+        uchar* l = brighter.scanLine(y);
+        for (int k = 0; k < bytes; ++k) {
+            d[k] = Darker[b[k]];
+            l[k] = Brighter[b[k]];
+        }
+    }
 }
 
 } // namespace
@@ -189,10 +201,11 @@ void Tileset::SetPicture(const QImage& picture) {
     picture_ = picture.format() == PictureFormat ? picture : picture.convertToFormat(PictureFormat);
 }
 
-QImage Tileset::BuildFace(int face, int p, int q, bool composite, bool stretch) const {
+void Tileset::BuildFace(int face, bool stretch, uchar* bits, qsizetype bytesPerLine) const {
     const TileCell cell = FaceCell(face);
+    const int p = picture_.width() / TilesetColumns, q = picture_.height() / TilesetRows;
     QImage work;
-    if (composite) {
+    if (picture_.size() == CompositeTilesetSize) {
         work = picture_.copy(CompositeBody.x(), CompositeBody.y(), CompositeFaceWidth,
                              CompositeFaceHeight);
         if (face != BackFace) {
@@ -206,20 +219,27 @@ QImage Tileset::BuildFace(int face, int p, int q, bool composite, bool stretch) 
             }
         }
     } else {
-        work = picture_.copy(p * cell.Column, q * cell.Row, p, q);
+        // The source cell, read in place.
+        work = QImage(picture_.constScanLine(q * cell.Row) + p * cell.Column * 3, p, q,
+                      picture_.bytesPerLine(), PictureFormat);
     }
-    QImage result(size_.Width, size_.Height, PictureFormat);
-    if (result.isNull()) return result;
-    result.fill(Qt::black);
+    const int w = size_.Width, h = size_.Height;
+    if (w <= 0 || h <= 0) return;
+    QImage scaled(w, h, PictureFormat);
+    if (scaled.isNull()) return;
+    scaled.fill(Qt::black);
     if (stretch) {
-        ResampleBitmap(work, result, ResampleFilter::Lanczos3, 3.0f); // a failure leaves black
+        ResampleBitmap(work, scaled, ResampleFilter::Lanczos3, 3.0f); // a failure leaves black
     } else {
-        CopyRect(work, 0, 0, work.width(), work.height(), result, 0, 0);
+        CopyRect(work, 0, 0, work.width(), work.height(), scaled, 0, 0);
         // The column added to make the width even repeats the face's last column.
-        for (int x = work.width(); x < result.width() && work.width() > 0; ++x)
-            CopyRect(work, work.width() - 1, 0, 1, work.height(), result, x, 0);
+        for (int x = work.width(); x < w && work.width() > 0; ++x)
+            CopyRect(work, work.width() - 1, 0, 1, work.height(), scaled, x, 0);
     }
-    return result;
+    const QPoint origin = CellOrigin(cell);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(bits + (origin.y() + y) * bytesPerLine + (origin.x() + TileSide) * 3,
+                    scaled.constScanLine(y), static_cast<size_t>(w) * 3);
 }
 
 bool Tileset::ChangeTexture(QSize gamePicture, const TilesetOptions& options,
@@ -234,15 +254,24 @@ bool Tileset::ChangeTexture(QSize gamePicture, const TilesetOptions& options,
     size_ = *size;
     bitmap_ = bitmap;
 
-    const bool composite = picture_.size() == CompositeTilesetSize;
-    const int p = picture_.width() / TilesetColumns, q = picture_.height() / TilesetRows;
-    for (int face = 1; face <= BackFace; ++face) {
-        const QImage scaled = BuildFace(face, p, q, composite, options.StretchTileset);
-        const QPoint origin = CellOrigin(FaceCell(face));
-        CopyRect(scaled, 0, 0, size_.Width, size_.Height, bitmap_, origin.x() + TileSide,
-                 origin.y());
-        if (progress) progress(face);
+    // The faces are independent and each lands in its own cell: two threads share them. Only
+    // this thread reports progress.
+    uchar* const bits = bitmap_.bits();
+    const qsizetype bytesPerLine = bitmap_.bytesPerLine();
+    std::atomic<int> next{1}, done{0};
+    const auto work = [&](bool report) {
+        for (int face = next++; face <= BackFace; face = next++) {
+            BuildFace(face, options.StretchTileset, bits, bytesPerLine);
+            const int count = ++done;
+            if (report && progress) progress(count);
+        }
+    };
+    {
+        std::optional<std::jthread> helper;
+        if (std::thread::hardware_concurrency() > 1) helper.emplace(work, false);
+        work(true);
     }
+    if (progress) progress(BackFace);
     DrawLabels(options);
     ChangeBorders(options);
     return true;
@@ -321,12 +350,7 @@ void Tileset::ChangeBorders(const TilesetOptions& options) {
     DrawPicture(bitmap_, SidePicture(110), m.x(), m.y());
     DrawPicture(bitmap_, SidePicture(111), m.x() + w + 1, m.y() + h + 1);
 
-    selected_ = bitmap_.copy();
-    lit_ = bitmap_.copy();
-    static const std::array<uchar, 256> Darker = ScaleTable(0.78);
-    static const std::array<uchar, 256> Brighter = ScaleTable(1.18);
-    ApplyTable(selected_, Darker);
-    ApplyTable(lit_, Brighter);
+    DeriveCopies(bitmap_, selected_, lit_);
     ++generation_;
 }
 

@@ -98,7 +98,8 @@ public:
     std::uint64_t Generation() const { return generation_; }
 
 private:
-    QImage BuildFace(int face, int p, int q, bool composite, bool stretch) const;
+    // Cuts, scales and places one face (thread-safe: it writes only the face's own cell).
+    void BuildFace(int face, bool stretch, uchar* bits, qsizetype bytesPerLine) const;
     void DrawLabels(const TilesetOptions& options);
     void DrawSides(const TilesetOptions& options);
 

@@ -16,14 +16,9 @@ namespace {
 
 constexpr const char* Usage =
     "usage: tavuri-tool deal FILE [--seed N] [--winnable] [--vertical]\n"
-    "       tavuri-tool layout-info FILE\n";
-
-std::optional<std::int32_t> ParseInt(const std::string& s) {
-    std::int32_t v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return v;
-}
+    "       tavuri-tool layout-info FILE\n"
+    "       tavuri-tool render FILE [--seed N] [--winnable] [--size WxH] [--tileset PICTURE]\n"
+    "                   [--background PICTURE | --solid RRGGBB] [--no-shadows] -o OUT.png\n";
 
 bool ReadLayout(const std::string& path, LayoutMap& map, std::string& title, std::string& tag,
                 std::ostream& err) {
@@ -62,24 +57,9 @@ int Deal(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         err << Usage;
         return 1;
     }
-    LayoutMap map;
-    std::string title, tag;
-    if (!ReadLayout(file, map, title, tag, err)) return 2;
-
-    // As "Solitaire (Specific)" deals: the seed when it is positive, else the clock.
     Board board;
-    RandomGenerator random;
-    SystemTicks ticks;
-    const bool specific = seed.has_value();
-    const std::int32_t gameSeed = seed.value_or(0);
-    if (winnable) {
-        if (!CreateBoard(board, map, random, ticks, specific, gameSeed))
-            err << WinnableFallbackMessage << "\n";
-    } else {
-        PutLayoutOnBoard(board, map);
-        SeedForDeal(random, ticks, specific, gameSeed);
-        PlainDeal(board, random);
-    }
+    if (const int status = DealLayoutFile(file, seed, winnable, board, err); status != 0)
+        return status;
     IsItFree(board, GameMode::Solitaire, vertical);
 
     out << "tiles " << board.TilesAtStart << "\n";
@@ -88,7 +68,8 @@ int Deal(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         out << n << ' ' << p.Column << ' ' << p.Row << ' ' << p.Level << "\n";
     }
     out << "free";
-    for (int k = 1; k <= board.FreeCount; ++k) out << ' ' << int(board.FreeList[k]);
+    for (int k = 1; k <= board.FreeCount; ++k)
+        out << ' ' << int(board.FreeList[k]);
     out << "\nmoves " << board.MovesLeft << "\n";
     return 0;
 }
@@ -114,13 +95,49 @@ int LayoutInfo(const std::vector<std::string>& args, std::ostream& out, std::ost
 
 } // namespace
 
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+std::optional<std::int32_t> ParseInt(const std::string& s) {
+    std::int32_t v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+int DealLayoutFile(const std::string& file, std::optional<std::int32_t> seed, bool winnable,
+                   Board& board, std::ostream& err) {
+    LayoutMap map;
+    std::string title, tag;
+    if (!ReadLayout(file, map, title, tag, err)) return 2;
+
+    // As "Solitaire (Specific)" deals: the seed when it is positive, else the clock.
+    RandomGenerator random;
+    SystemTicks ticks;
+    const bool specific = seed.has_value();
+    const std::int32_t gameSeed = seed.value_or(0);
+    board.Clear();
+    if (winnable) {
+        if (!CreateBoard(board, map, random, ticks, specific, gameSeed))
+            err << WinnableFallbackMessage << "\n";
+    } else {
+        PutLayoutOnBoard(board, map);
+        SeedForDeal(random, ticks, specific, gameSeed);
+        PlainDeal(board, random);
+    }
+    return 0;
+}
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+        const Command& render) {
     if (args.empty()) {
         err << Usage;
         return 1;
     }
     if (args[0] == "deal") return Deal(args, out, err);
     if (args[0] == "layout-info") return LayoutInfo(args, out, err);
+    if (args[0] == "render") {
+        if (render) return render(args, out, err);
+        err << "tavuri-tool: render is not available: this tavuri-tool was built without Qt\n";
+        return 1;
+    }
     if (args[0] == "--help" || args[0] == "help") {
         out << Usage;
         return 0;

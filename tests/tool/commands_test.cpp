@@ -27,7 +27,8 @@ Output RunTool(const std::vector<std::string>& args) {
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
     return lines;
 }
 
@@ -98,10 +99,19 @@ TEST(ToolErrors, BadFilesAndBadArguments) {
     }
 }
 
+TEST(ToolRender, AToolWithoutPicturesSaysSo) {
+    // Run without a render command is the tool built without Qt.
+    const Output o = RunTool({"render", test::ShippedLayout("Traditional"), "-o", "x.png"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.err.find("built without Qt"), std::string::npos) << o.err;
+    EXPECT_TRUE(o.out.empty());
+}
+
 TEST(ToolLayoutInfo, ReportsTitleTagPlacesAndFreePlaces) {
     test::ScratchDir dir;
     std::string cells(3400, '0');
-    for (int i : {0, 2, 4, 6}) cells[static_cast<size_t>(i)] = '1'; // four in a row
+    for (int i : {0, 2, 4, 6})
+        cells[static_cast<size_t>(i)] = '1'; // four in a row
     const auto path = dir.Write("row.lay", "Tavuri 6.0\r\nA Row\r\n" + cells + "\r\n");
     const Output o = RunTool({"layout-info", path});
     ASSERT_EQ(o.status, 0) << o.err;

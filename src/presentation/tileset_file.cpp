@@ -1,0 +1,41 @@
+// Reading a tileset picture: JPEG when the name ends in ".jpg", a Windows bitmap otherwise.
+#include <algorithm>
+#include <cctype>
+
+#include "platform/files.h"
+#include "presentation/picture_file.h"
+#include "presentation/tileset.h"
+
+namespace tavuri {
+namespace {
+
+bool EndsInJpg(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string tail = path.substr(path.size() - 4);
+    std::transform(tail.begin(), tail.end(), tail.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return tail == ".jpg";
+}
+
+} // namespace
+
+QImage DecodeTilesetPicture(const std::string& bytes, bool jpeg, std::string* error) {
+    if (jpeg)
+        return PictureFromJpeg(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
+                               error);
+    return PictureFromBitmap(bytes, error);
+}
+
+QImage LoadTilesetPicture(const std::string& path, std::string* error) {
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) {
+        if (error) *error = "Cannot read " + path;
+        return {};
+    }
+    std::string fault;
+    QImage picture = DecodeTilesetPicture(*bytes, EndsInJpg(path), &fault);
+    if (picture.isNull() && error) *error = "Cannot read " + path + ": " + fault;
+    return picture;
+}
+
+} // namespace tavuri
