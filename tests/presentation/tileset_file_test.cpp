@@ -1,0 +1,92 @@
+// Reading tileset pictures: the name's last four characters choose the decoder, and damaged
+// files are refused with a message while the working tileset stays as it was.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+
+#include "presentation/picture_fixtures.h"
+#include "presentation/picture_types.h"
+#include "presentation/tileset.h"
+#include "support/jpeg_writer.h"
+#include "support/test_paths.h"
+
+namespace tavuri {
+namespace {
+
+std::string BmpBytes(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    return bytes.toStdString();
+}
+
+std::string JpegBytes(const QImage& picture) {
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < picture.height(); ++y) {
+        const uchar* line = picture.constScanLine(y);
+        pixels.insert(pixels.end(), line, line + 3 * picture.width());
+    }
+    return test::EncodeJpeg(picture.width(), picture.height(), pixels, {JCS_RGB, 95});
+}
+
+TEST(TilesetFileTest, TheEndOfTheNameChoosesTheDecoder) {
+    test::ScratchDir dir;
+    const QImage grid = test::MakeGridTileset(20, 25);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"Ivory.bmp", BmpBytes(grid), true},
+        {"Ivory.jpg", JpegBytes(grid), true},
+        {"IVORY.JPG", JpegBytes(grid), true},
+        // ".jpg" inside the name does not make a JPEG: only the last four characters count.
+        {"old.jpg.bmp", BmpBytes(grid), true},
+        {"photo.jpg.bmp", JpegBytes(grid), false},
+        {"named.jpg", BmpBytes(grid), false},
+        {"Empty.bmp", "", false},
+        {"Cut.bmp", BmpBytes(grid).substr(0, 2000), false},
+        {"Cut.jpg", JpegBytes(grid).substr(0, 300), false},
+        {"Noise.bmp", std::string(5000, '\x5A'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const QImage picture = LoadTilesetPicture(dir.Write(c.name, c.bytes), &error);
+        EXPECT_EQ(!picture.isNull(), c.readable) << error;
+        if (c.readable) {
+            EXPECT_EQ(picture.size(), grid.size());
+            EXPECT_EQ(picture.format(), PictureFormat);
+        } else {
+            EXPECT_NE(error.find(c.name), std::string::npos) << error;
+        }
+    }
+    std::string error;
+    EXPECT_TRUE(LoadTilesetPicture(dir.File("missing.bmp"), &error).isNull());
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(TilesetFileTest, CmykPicturesAreRefused) {
+    std::string error;
+    const QImage picture =
+        LoadTilesetPicture((test::SourceDir() / "fuzz/corpus/jpeg/cmyk.jpg").string(), &error);
+    EXPECT_TRUE(picture.isNull());
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(TilesetFileTest, AFailedLoadKeepsTheWorkingTileset) {
+    Tileset tileset;
+    tileset.SetPicture(test::MakeGridTileset(40, 50));
+    ASSERT_TRUE(tileset.ChangeTexture({704, 468}, TilesetOptions{}));
+    const QImage before = tileset.TilesetBitmap().copy();
+    const QImage unreadable = LoadTilesetPicture("/nonexistent/Tileset.bmp");
+    tileset.SetPicture(unreadable);
+    EXPECT_FALSE(tileset.ChangeTexture({704, 468}, TilesetOptions{}));
+    EXPECT_EQ(tileset.TilesetBitmap(), before);
+    EXPECT_EQ(tileset.Size(), (TileSize{36, 46}));
+}
+
+} // namespace
+} // namespace tavuri
