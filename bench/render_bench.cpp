@@ -53,7 +53,8 @@ void BM_ChangeTexture(benchmark::State& state) {
     state.counters["tile_w"] = tileset.TileWidth();
     state.counters["tile_h"] = tileset.TileHeight();
 }
-BENCHMARK(BM_ChangeTexture)->Unit(benchmark::kMillisecond);
+// Faces are built on two threads: wall-clock time is the figure that counts.
+BENCHMARK(BM_ChangeTexture)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // A full Traditional deal in a 1920 x 1080 game picture with shadows.
 struct Scene {
