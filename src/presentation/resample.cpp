@@ -117,6 +117,17 @@ bool BuildContributors(int sourceSize, int destinationSize, float (*filter)(floa
             out.Index.push_back(n);
             out.Weight.push_back(weight);
         }
+        // Reducing, the stretched filter's weights sum to anywhere between about 0.9 and 1.1
+        // depending on where the pixel falls between source pixels, which paints a visible
+        // grid over flat areas; scaled to sum to 1, a flat picture stays flat.
+        if (reducing) {
+            float sum = 0.0f;
+            for (std::size_t k = std::size_t(out.First.back()); k < out.Weight.size(); ++k)
+                sum += out.Weight[k];
+            if (sum != 0.0f)
+                for (std::size_t k = std::size_t(out.First.back()); k < out.Weight.size(); ++k)
+                    out.Weight[k] /= sum;
+        }
         out.First.push_back(int(out.Index.size()));
     }
     return true;

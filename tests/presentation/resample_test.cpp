@@ -220,6 +220,27 @@ TEST(Resample, ReducingWidensTheFilterAndScalesTheWeights) {
     EXPECT_EQ(lists[0][2].Index, 1);
 }
 
+TEST(Resample, ReducingAFlatPictureKeepsItFlat) {
+    // A 1920-wide background shown 1280 wide: the stretched filter's weights must not paint a
+    // grid of lighter and darker pixels over a flat sky.
+    struct Case {
+        int sw, dw;
+    };
+    for (const Case c : {Case{1920, 1280}, Case{160, 40}, Case{300, 211}}) {
+        for (const auto filter : {ResampleFilter::Triangle, ResampleFilter::Lanczos3,
+                                  ResampleFilter::Mitchell, ResampleFilter::Box}) {
+            QImage source(c.sw, 6, PictureFormat);
+            source.fill(QColor(90, 120, 150));
+            QImage destination(c.dw, 6, PictureFormat);
+            ASSERT_TRUE(ResampleBitmap(source, destination, filter,
+                                       FilterTable[int(filter)].Support));
+            for (int x = 0; x < c.dw; ++x)
+                ASSERT_EQ(destination.pixelColor(x, 3), QColor(90, 120, 150))
+                    << FilterTable[int(filter)].Name << " " << c.sw << " -> " << c.dw << " at " << x;
+        }
+    }
+}
+
 TEST(Resample, TinySourcesNeverReachOutside) {
     // Lanczos3 on two pixels mirrors past the far edge; every index stays in the picture.
     for (int dw : {2, 3, 9}) {

@@ -214,7 +214,9 @@ TEST(TilesetTest, TheMaskIsWhiteExactlyWhereTheCellIsTransparent) {
             const bool transparent = mask == 0xFFFFFF;
             white += transparent;
             // Transparent corners are black in the cell, so OR-ing them in changes nothing.
-            if (transparent) EXPECT_EQ(Rgb(bitmap, c.x() + x, c.y() + y), 0u) << x << "," << y;
+            if (transparent) {
+                EXPECT_EQ(Rgb(bitmap, c.x() + x, c.y() + y), 0u) << x << "," << y;
+            }
         }
     EXPECT_EQ(white, 21 + 15); // the two triangles
     EXPECT_EQ(Rgb(bitmap, m.x(), m.y()), 0xFFFFFFu);
