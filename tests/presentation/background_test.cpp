@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "presentation/background.h"
+#include "presentation/picture_fixtures.h"
 #include "presentation/picture_types.h"
 #include "presentation/resample.h"
 #include "support/jpeg_writer.h"
@@ -11,6 +12,9 @@
 
 namespace tavuri {
 namespace {
+
+using test::BmpBytes;
+using test::JpegBytes;
 
 const QSize GameSize(704, 468);
 
@@ -25,17 +29,12 @@ QImage Pattern(int width, int height) {
     return picture;
 }
 
-std::string BmpBytes(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "BMP");
-    return bytes.toStdString();
-}
 
-std::string JpegBytes(int width, int height, std::uint8_t value) {
-    return test::EncodeJpeg(width, height,
-                            std::vector<std::uint8_t>(std::size_t(width * height * 3), value));
+
+QImage Grey(int width, int height, int value) {
+    QImage picture(width, height, PictureFormat);
+    picture.fill(QColor(value, value, value));
+    return picture;
 }
 
 TEST(Background, SmallerPicturesAreTiledFromTheTopLeft) {
@@ -155,7 +154,7 @@ TEST(Background, NouveauFondReadsTheFileOrKeepsTheOldBackground) {
     EXPECT_EQ(background, old);
 
     EXPECT_EQ(
-        NouveauFond(dir.Write("grey.jpg", JpegBytes(40, 30, 128)), GameSize, true, background),
+        NouveauFond(dir.Write("grey.jpg", JpegBytes(Grey(40, 30, 128))), GameSize, true, background),
         BackgroundResult::Done);
     ASSERT_EQ(background.size(), GameSize);
     EXPECT_NEAR(qRed(background.pixel(700, 460)), 128, 2);

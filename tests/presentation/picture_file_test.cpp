@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "presentation/picture_file.h"
+#include "presentation/picture_fixtures.h"
 #include "presentation/picture_types.h"
 #include "support/jpeg_writer.h"
 #include "support/test_paths.h"
@@ -10,6 +11,9 @@
 
 namespace tavuri {
 namespace {
+
+using test::BmpBytes;
+using test::JpegBytes;
 
 QImage Pattern(int width, int height) {
     QImage picture(width, height, PictureFormat);
@@ -20,22 +24,7 @@ QImage Pattern(int width, int height) {
     return picture;
 }
 
-std::string BmpBytes(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "BMP");
-    return bytes.toStdString();
-}
 
-std::string JpegBytes(const QImage& picture) {
-    std::vector<std::uint8_t> pixels;
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* line = picture.constScanLine(y);
-        pixels.insert(pixels.end(), line, line + 3 * picture.width());
-    }
-    return test::EncodeJpeg(picture.width(), picture.height(), pixels, {JCS_RGB, 100});
-}
 
 void PutInt32(std::string& bytes, std::size_t at, std::int32_t value) {
     for (int i = 0; i < 4; ++i)
@@ -51,7 +40,7 @@ TEST(PictureFile, ReadsBitmapsAndJpegsAsTwentyFourBits) {
     EXPECT_EQ(bmp.format(), PictureFormat);
     EXPECT_EQ(bmp, pattern);
 
-    const QImage jpeg = LoadPictureFile(dir.Write("b.jpg", JpegBytes(pattern)), &error);
+    const QImage jpeg = LoadPictureFile(dir.Write("b.jpg", JpegBytes(pattern, 100)), &error);
     ASSERT_FALSE(jpeg.isNull()) << error;
     EXPECT_EQ(jpeg.format(), PictureFormat);
     EXPECT_EQ(jpeg.size(), pattern.size());
@@ -62,10 +51,10 @@ TEST(PictureFile, TheNameDecidesTheType) {
     test::ScratchDir dir;
     const QImage pattern = Pattern(8, 8);
     // ".jpg" anywhere in the lower-cased path means JPEG; everything else is read as a bitmap.
-    EXPECT_FALSE(LoadPictureFile(dir.Write("x.JPG.old", JpegBytes(pattern))).isNull());
+    EXPECT_FALSE(LoadPictureFile(dir.Write("x.JPG.old", JpegBytes(pattern, 100))).isNull());
     EXPECT_FALSE(LoadPictureFile(dir.Write("y.Bmp", BmpBytes(pattern))).isNull());
     std::string error;
-    EXPECT_TRUE(LoadPictureFile(dir.Write("z.jpeg", JpegBytes(pattern)), &error).isNull());
+    EXPECT_TRUE(LoadPictureFile(dir.Write("z.jpeg", JpegBytes(pattern, 100)), &error).isNull());
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(LoadPictureFile(dir.Write("w.jpg", BmpBytes(pattern)), &error).isNull());
     EXPECT_FALSE(error.empty());
@@ -74,7 +63,7 @@ TEST(PictureFile, TheNameDecidesTheType) {
 TEST(PictureFile, DamagedFilesGiveAMessage) {
     test::ScratchDir dir;
     const std::string bmp = BmpBytes(Pattern(30, 20));
-    const std::string jpeg = JpegBytes(Pattern(30, 20));
+    const std::string jpeg = JpegBytes(Pattern(30, 20), 100);
     std::string hugeBmp = bmp;
     PutInt32(hugeBmp, 18, 200000);
     PutInt32(hugeBmp, 22, 200000);
@@ -136,7 +125,7 @@ TEST(PictureFile, EveryCutOfABitmapIsAnError) {
 }
 
 TEST(PictureFile, JpegFromMemory) {
-    const std::string jpeg = JpegBytes(Pattern(12, 10));
+    const std::string jpeg = JpegBytes(Pattern(12, 10), 100);
     const auto* data = reinterpret_cast<const std::uint8_t*>(jpeg.data());
     EXPECT_EQ(PictureFromJpeg(data, jpeg.size()).size(), QSize(12, 10));
     std::string error;

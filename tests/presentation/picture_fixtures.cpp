@@ -1,9 +1,12 @@
 // Pictures made in code for the painting tests.
 #include "presentation/picture_fixtures.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <vector>
 
 #include "presentation/picture_types.h"
+#include "support/jpeg_writer.h"
 
 namespace tavuri::test {
 
@@ -54,6 +57,24 @@ QImage MakeBackground(int width, int height) {
         for (int x = 0; x < width; ++x)
             picture.setPixel(x, y, qRgb((x * 7) & 0xFF, (y * 5) & 0xFF, ((x + y) * 3) & 0xFF));
     return picture;
+}
+
+std::string BmpBytes(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    return bytes.toStdString();
+}
+
+std::string JpegBytes(const QImage& picture, int quality) {
+    const QImage rgb = picture.convertToFormat(PictureFormat);
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const uchar* line = rgb.constScanLine(y);
+        pixels.insert(pixels.end(), line, line + 3 * rgb.width());
+    }
+    return EncodeJpeg(rgb.width(), rgb.height(), pixels, {JCS_RGB, quality});
 }
 
 } // namespace tavuri::test

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <string>
 
 namespace tavuri::test {
 
@@ -20,6 +21,10 @@ inline constexpr QRgb CompositeBodyColor = qRgb(240, 232, 208) & 0xFFFFFF;
 
 // A background with a different colour in every pixel neighbourhood.
 QImage MakeBackground(int width, int height);
+
+// The picture as the bytes of a Windows bitmap file, and of a JPEG file at that quality.
+std::string BmpBytes(const QImage& picture);
+std::string JpegBytes(const QImage& picture, int quality = 95);
 
 // Pixel of a 24-bit picture as (r, g, b) without alpha.
 inline QRgb Rgb(const QImage& image, int x, int y) {

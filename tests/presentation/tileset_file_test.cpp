@@ -13,22 +13,10 @@
 namespace tavuri {
 namespace {
 
-std::string BmpBytes(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "BMP");
-    return bytes.toStdString();
-}
+using test::BmpBytes;
+using test::JpegBytes;
 
-std::string JpegBytes(const QImage& picture) {
-    std::vector<std::uint8_t> pixels;
-    for (int y = 0; y < picture.height(); ++y) {
-        const uchar* line = picture.constScanLine(y);
-        pixels.insert(pixels.end(), line, line + 3 * picture.width());
-    }
-    return test::EncodeJpeg(picture.width(), picture.height(), pixels, {JCS_RGB, 95});
-}
+
 
 TEST(TilesetFileTest, TheEndOfTheNameChoosesTheDecoder) {
     test::ScratchDir dir;
