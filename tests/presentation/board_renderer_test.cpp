@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "board/tile_set.h"
+#include "presentation/board_paint_fixture.h"
 #include "presentation/picture_fixtures.h"
 
 namespace tavuri {
@@ -12,22 +13,11 @@ namespace {
 
 using test::Rgb;
 
-class RendererTest : public testing::Test {
+class RendererTest : public test::BoardPaintTest {
 protected:
     void SetUp() override {
-        tileset.SetPicture(test::MakeGridTileset(40, 50));
-        TilesetOptions options;
-        options.StretchTileset = false;
-        options.ShowRomanized = false;
-        ASSERT_TRUE(tileset.ChangeTexture({704, 468}, options));
-        geometry.TileWidth = tileset.TileWidth();
-        geometry.TileHeight = tileset.TileHeight();
-        geometry.SetMargeHaute(GameMode::Solitaire, 704, 468);
-        background = test::MakeBackground(704, 468);
-        renderer.Resize({704, 468});
-        renderer.SetBackground(background);
+        BoardPaintTest::SetUp();
         view.Shadows = false;
-        board.TilesLeft = 1;
     }
 
     void Put(int tile, int column, int row, int level) {
@@ -46,13 +36,6 @@ protected:
         return CellPixel(tileset.TilesetBitmap(), MaskCell, x, y) == 0xFFFFFF;
     }
     QRgb Shown(int x, int y) const { return Rgb(renderer.BoardBitmap(), x, y); }
-
-    Board board;
-    BoardGeometry geometry;
-    Tileset tileset;
-    BoardView view;
-    QImage background;
-    BoardRenderer renderer{board, geometry, tileset, view};
 };
 
 TEST_F(RendererTest, ATileIsCopiedWithItsCornersTransparent) {

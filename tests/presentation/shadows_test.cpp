@@ -7,6 +7,7 @@
 
 #include "board/geometry.h"
 #include "presentation/board_renderer.h"
+#include "presentation/board_paint_fixture.h"
 #include "presentation/picture_fixtures.h"
 
 namespace tavuri {
@@ -102,30 +103,13 @@ TEST(ShadowShapesTest, PiecesCoverTheirBands) {
     }
 }
 
-class ShadowPaintTest : public testing::Test {
+class ShadowPaintTest : public test::BoardPaintTest {
 protected:
-    void SetUp() override {
-        tileset.SetPicture(test::MakeGridTileset(40, 50));
-        TilesetOptions options;
-        options.StretchTileset = false;
-        options.ShowRomanized = false;
-        ASSERT_TRUE(tileset.ChangeTexture({704, 468}, options));
-        geometry.SetMargeHaute(GameMode::Solitaire, 704, 468);
-        renderer.Resize({704, 468});
-        renderer.SetBackground(test::MakeBackground(704, 468));
-        board.TilesLeft = 1;
-    }
     QImage Render(bool shadows) {
         view.Shadows = shadows;
         renderer.FullRedraw();
         return renderer.BoardBitmap().copy();
     }
-
-    Board board;
-    BoardGeometry geometry;
-    Tileset tileset;
-    BoardView view;
-    BoardRenderer renderer{board, geometry, tileset, view};
 };
 
 TEST_F(ShadowPaintTest, AFullyCoveredTileGetsNoShadow) {
