@@ -1,0 +1,51 @@
+// The hall-of-fame side panel `HofBox` as a picture: backdrop, title, the mascot picture that
+// follows the running game, the ten best of the category, and the two-player clock strip.
+#pragma once
+
+#include <QImage>
+
+#include <array>
+#include <string>
+
+#include "core/game_mode.h"
+
+namespace tavuri {
+
+class RandomGenerator;
+
+inline constexpr int HallPanelWidth = 92;
+
+// The vertical shift of the panel's contents for its height.
+int HallPanelShift(int height, bool showGirls, bool showCurrentTile, GameMode mode);
+
+// What the mascot shows: a 1-based index into the panel's picture list.
+struct HallPanelMood {
+    GameMode Mode = GameMode::Welcome; // the running game, or the one before a pause
+    int TilesLeft = 144;
+    int TilesAtStart = 144;
+    int MovesLeft = 0;
+    int Seconds = 0;     // time + penalty
+    bool Ombrel = false; // the hidden picture set
+};
+int HallPanelPictureIndex(const HallPanelMood& mood, RandomGenerator& random);
+
+struct HallPanelInput {
+    int Height = 468;
+    QImage Backdrop;
+    bool ShowGirls = false;
+    bool ShowCurrentTile = false;
+    bool FirstShow = false;
+    GameMode Mode = GameMode::Welcome;
+    QImage Picture; // the mascot picture chosen by the index, drawn at y = height - 166
+    int Category = 0;
+    std::array<std::string, 10> Records;
+    int HallRank = 0;
+};
+QImage PaintHallPanel(const HallPanelInput& input);
+
+// Two-player Solitaire: the strip y 380..468 with each player's time; the label of the player
+// to move blinks with the tick count.
+void PaintTwoPlayerStrip(QImage& panel, const QImage& backdrop, int milliseconds1,
+                         int milliseconds2, bool playerTwoToMove, unsigned tick);
+
+} // namespace tavuri
