@@ -96,13 +96,13 @@ QImage PaintHallPanel(const HallPanelInput& in) {
     if (in.ShowGirls && !in.FirstShow && !in.Picture.isNull()) p.drawImage(0, h - 166, in.Picture);
     QFont font(QStringLiteral("Verdana"), 9);
     for (int i = 1; i <= 10; ++i) {
-        const std::string& record = in.Records[static_cast<std::size_t>(i - 1)];
-        if (IsEmptyRecord(record)) continue;
+        const HallRecord& record = in.Records[static_cast<std::size_t>(i - 1)];
+        if (record.IsEmpty()) continue;
         font.setBold(true);
         font.setItalic(i == in.HallRank);
         p.setFont(font);
         p.setPen(Qt::white);
-        Text(p, 15, 27 * i - s + 81, QString::fromStdString(RecordName(record)));
+        Text(p, 15, 27 * i - s + 81, QString::fromStdString(std::string(record.Name())));
         font.setItalic(false);
         font.setBold(false);
         p.setFont(font);

@@ -4,10 +4,8 @@
 
 #include <QImage>
 
-#include <array>
-#include <string>
-
 #include "core/game_mode.h"
+#include "persistence/hall_of_fame.h"
 
 namespace tavuri {
 
@@ -38,7 +36,7 @@ struct HallPanelInput {
     GameMode Mode = GameMode::Welcome;
     QImage Picture; // the mascot picture chosen by the index, drawn at y = height - 166
     int Category = 0;
-    std::array<std::string, 10> Records;
+    HallRecords Records;
     int HallRank = 0;
 };
 QImage PaintHallPanel(const HallPanelInput& input);

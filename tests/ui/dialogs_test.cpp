@@ -76,18 +76,18 @@ TEST(GameOverFormTest, ShowsTheVerdictAndTheFameLineOnlyWhenEntered) {
 
 class FakeHall : public HallWindowData {
 public:
-    std::array<std::string, 10> Records(int category) const override {
+    HallRecords Records(int category) const override {
         auto it = Tables.find(category);
         if (it != Tables.end()) return it->second;
-        std::array<std::string, 10> empty;
-        empty.fill("-------- 0000    0 00/00/00");
+        HallRecords empty;
+        empty.fill(HallRecord{std::string(EmptyHallRecord)});
         return empty;
     }
     std::string PlayerName() const override { return Name; }
     void PlayerNameEdited(const std::string& text) override { Edits.push_back(text); }
     void ResetScores(int category) override { Resets.push_back(category); }
 
-    std::map<int, std::array<std::string, 10>> Tables;
+    std::map<int, HallRecords> Tables;
     std::string Name = "Player1";
     std::vector<std::string> Edits;
     std::vector<int> Resets;
@@ -96,8 +96,8 @@ public:
 TEST(HallWindowTest, ShowsTheTableAndActsOnTheChosenCategory) {
     FakeHall hall;
     auto table = hall.Records(0);
-    table[0] = "Alice      75   40 31/12/99";
-    table[1] = "Bob       190    0 01/02/03";
+    table[0].Text = "Alice      75   40 31/12/99";
+    table[1].Text = "Bob       190    0 01/02/03";
     hall.Tables[2] = table;
     HallWindow window(hall, {{1, "Arena Layout"}, {2, "Traditional Layout"}}, 2, true, 2, QImage());
     QTableWidget* t = window.Table();

@@ -125,7 +125,8 @@ void HallWindow::GenerateList(int category) {
          QStringLiteral("Date")});
     const auto records = data_.Records(category);
     for (int rank = 1; rank <= HallRanks; ++rank) {
-        const HallRowText row = HallWindowRow(category, records[rank - 1]);
+        const HallRowText row =
+            HallWindowRow(category, records[static_cast<std::size_t>(rank - 1)]);
         const QString cells[] = {QString::number(rank), FromUtf8(row.Name), FromUtf8(row.Value),
                                  FromUtf8(row.Fourth), FromUtf8(row.Date)};
         for (int column = 0; column < 5; ++column) {

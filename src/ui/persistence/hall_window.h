@@ -5,9 +5,10 @@
 #include <QDialog>
 #include <QImage>
 
-#include <array>
 #include <string>
 #include <vector>
+
+#include "persistence/hall_of_fame.h"
 
 class QComboBox;
 class QLineEdit;
@@ -19,7 +20,7 @@ namespace tavuri {
 class HallWindowData {
 public:
     virtual ~HallWindowData() = default;
-    virtual std::array<std::string, 10> Records(int category) const = 0;
+    virtual HallRecords Records(int category) const = 0;
     virtual std::string PlayerName() const = 0;
     // The name field changed: apply the player-name rules (and repaint the side panel).
     virtual void PlayerNameEdited(const std::string& text) = 0;
