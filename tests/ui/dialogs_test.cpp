@@ -23,7 +23,7 @@ TEST(RandomWindowTest, ButtonsDrawAndOkReadsTheField) {
     RandomGenerator expected = generator;
     const int large = expected.Random(999999999) + 1;
     const int small = expected.Random(9999) + 1;
-    RandomWindow window(77, [&](int n) { return generator.Random(n); });
+    RandomWindow window(77, [&](int n) { return generator.Random(n) + 1; });
     EXPECT_EQ(window.Field()->text(), "77");
     EXPECT_EQ(window.Field()->maxLength(), 9);
     window.findChild<QPushButton*>("BitBtn2")->click();
@@ -36,7 +36,7 @@ TEST(RandomWindowTest, ButtonsDrawAndOkReadsTheField) {
     const std::pair<QString, int> typed[] = {
         {"123", 123}, {"", 0}, {"12ab", 0}, {"-5", -5}, {"000042", 42}};
     for (const auto& [text, seed] : typed) {
-        RandomWindow w(9, [&](int n) { return generator.Random(n); });
+        RandomWindow w(9, [&](int n) { return generator.Random(n) + 1; });
         w.Field()->setText(text);
         w.findChild<QPushButton*>("BitBtn1")->click();
         EXPECT_EQ(w.GameSeed(), seed) << text.toStdString();

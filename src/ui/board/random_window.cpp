@@ -9,8 +9,8 @@
 
 namespace tavuri {
 
-RandomWindow::RandomWindow(int gameSeed, std::function<int(int)> random, QWidget* parent)
-    : QDialog(parent), gameSeed_(gameSeed), random_(std::move(random)) {
+RandomWindow::RandomWindow(int gameSeed, std::function<int(int)> newSeed, QWidget* parent)
+    : QDialog(parent), gameSeed_(gameSeed), newSeed_(std::move(newSeed)) {
     setObjectName("RandomWindow");
     setWindowTitle(QStringLiteral("New Specific (Seed) Game"));
     auto* group = new QGroupBox(QStringLiteral("Random Seed"), this);
@@ -45,7 +45,7 @@ RandomWindow::RandomWindow(int gameSeed, std::function<int(int)> random, QWidget
 }
 
 void RandomWindow::Draw(int bound) {
-    gameSeed_ = random_(bound) + 1;
+    gameSeed_ = newSeed_(bound);
     field_->setText(QString::number(gameSeed_));
 }
 

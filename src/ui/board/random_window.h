@@ -13,8 +13,8 @@ namespace tavuri {
 class RandomWindow : public QDialog {
     Q_OBJECT
 public:
-    // random(n) draws 0..n-1 from the game's one generator.
-    RandomWindow(int gameSeed, std::function<int(int)> random, QWidget* parent = nullptr);
+    // newSeed(limit) draws a new seed 1..limit from the game's one generator.
+    RandomWindow(int gameSeed, std::function<int(int)> newSeed, QWidget* parent = nullptr);
 
     // The seed after the window closed: OK reads the field (0 when it holds no number);
     // the close box keeps what the buttons left.
@@ -27,7 +27,7 @@ private:
     void Draw(int bound);
 
     int gameSeed_;
-    std::function<int(int)> random_;
+    std::function<int(int)> newSeed_;
     QLineEdit* field_;
 };
 
