@@ -11,6 +11,11 @@ namespace {
 
 constexpr const char* Title = "Tavuri 8.42";
 
+// The bytes of a literal, NULs included.
+template <std::size_t N> std::string Bytes(const char (&text)[N]) {
+    return std::string(text, N - 1);
+}
+
 struct Loaded {
     Preferences Prefs;
     Options Opts;
@@ -118,7 +123,7 @@ TEST(PreferencesTest, AnotherVersionDropsPicturesTuneAndBounds) {
 
 TEST(PreferencesTest, DamagedFilesGiveDefaults) {
     const std::string cases[] = {
-        std::string("\x00\x01\xff\xfe[Tav\x00uri]\n\x7f\x80=\x01", 20),
+        Bytes("\x00\x01\xff\xfe[Tav\x00uri]\n\x7f\x80=\x01"),
         "[Tavuri]\nHighlight\nShowMoves\nFontSize\n",
         "[Tavuri]\nHighlight=99999999999\nFontSize=100000\nShowMoves=abc\nBoardNumber=x\n",
         "[Tavuri]\nHighlight=-4\nFontSize=-3\nLaunches=2147483647\n",
