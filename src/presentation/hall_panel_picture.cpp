@@ -27,10 +27,6 @@ void Text(QPainter& p, int x, int y, const QString& text) {
     p.drawText(QRect(x, y, HallPanelWidth * 2, 40), Qt::AlignLeft | Qt::AlignTop, text);
 }
 
-QString MinSec(int milliseconds) {
-    return QString::fromStdString(MinutesSeconds(milliseconds / 1000));
-}
-
 } // namespace
 
 int HallPanelShift(int height, bool showGirls, bool showCurrentTile, GameMode mode) {
@@ -112,13 +108,13 @@ QImage PaintHallPanel(const HallPanelInput& in) {
     return panel;
 }
 
-void PaintTwoPlayerStrip(QImage& panel, const QImage& backdrop, int milliseconds1,
-                         int milliseconds2, bool playerTwoToMove, unsigned tick) {
+void PaintTwoPlayerStrip(QImage& panel, const QImage& backdrop, const std::string& time1,
+                         const std::string& time2, bool playerTwoToMove, bool moverLabelShown) {
     if (panel.isNull()) return;
     QPainter p(&panel);
     p.setClipRect(0, 380, HallPanelWidth, 89);
     DrawBackdrop(p, backdrop, std::min(panel.height(), 469), 380);
-    const bool blinkOn = tick % 1000 > 500;
+    const bool blinkOn = moverLabelShown;
     QFont label(QStringLiteral("Arial"), 12);
     label.setBold(true);
     p.setFont(label);
@@ -132,8 +128,8 @@ void PaintTwoPlayerStrip(QImage& panel, const QImage& backdrop, int milliseconds
     }
     p.setFont(QFont(QStringLiteral("Arial"), 10));
     p.setPen(Qt::white);
-    Text(p, 30, 402, MinSec(milliseconds1));
-    Text(p, 30, 444, MinSec(milliseconds2));
+    Text(p, 30, 402, QString::fromStdString(time1));
+    Text(p, 30, 444, QString::fromStdString(time2));
 }
 
 } // namespace tavuri

@@ -41,9 +41,9 @@ struct HallPanelInput {
 };
 QImage PaintHallPanel(const HallPanelInput& input);
 
-// Two-player Solitaire: the strip y 380..468 with each player's time; the label of the player
-// to move blinks with the tick count.
-void PaintTwoPlayerStrip(QImage& panel, const QImage& backdrop, int milliseconds1,
-                         int milliseconds2, bool playerTwoToMove, unsigned tick);
+// Two-player Solitaire: the strip y 380..468 with each player's time ("mm:ss"); the label of
+// the player to move is drawn only while moverLabelShown (it blinks).
+void PaintTwoPlayerStrip(QImage& panel, const QImage& backdrop, const std::string& time1,
+                         const std::string& time2, bool playerTwoToMove, bool moverLabelShown);
 
 } // namespace tavuri

@@ -13,9 +13,19 @@ GamePicture::GamePicture(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void GamePicture::SetPicture(const QImage& picture) {
-    picture_ = picture;
+void GamePicture::SetSource(const QImage* picture) {
+    source_ = picture;
     update();
+}
+
+QImage GamePicture::Shown() const {
+    QImage shown(size(), QImage::Format_RGB32);
+    shown.fill(Qt::black);
+    QPainter p(&shown);
+    if (source_ != nullptr) p.drawImage(0, 0, *source_);
+    for (const auto& o : overlays_)
+        p.drawImage(o.Position, o.Picture);
+    return shown;
 }
 
 void GamePicture::SetOverlays(std::vector<Overlay> overlays) {
@@ -36,7 +46,7 @@ void GamePicture::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QRect area = event->rect();
     p.fillRect(area, Qt::black);
-    if (!picture_.isNull()) p.drawImage(area.topLeft(), picture_, area);
+    if (source_ != nullptr && !source_->isNull()) p.drawImage(area.topLeft(), *source_, area);
     for (const auto& o : overlays_)
         p.drawImage(o.Position, o.Picture);
 }
@@ -51,6 +61,10 @@ void GamePicture::mouseMoveEvent(QMouseEvent* event) {
 
 void GamePicture::mouseReleaseEvent(QMouseEvent* event) {
     if (OnRelease) OnRelease(event);
+}
+
+void GamePicture::resizeEvent(QResizeEvent*) {
+    if (OnResize) OnResize();
 }
 
 } // namespace tavuri

@@ -15,9 +15,12 @@ class GamePicture : public QWidget {
 public:
     explicit GamePicture(QWidget* parent = nullptr);
 
-    // The picture shown; the widget keeps a shallow copy, so repaint after changing it.
-    void SetPicture(const QImage& picture);
-    const QImage& Picture() const { return picture_; }
+    // The picture shown: the board picture or the background. The widget only points at it
+    // (a copy would make every later change of the picture copy it whole).
+    void SetSource(const QImage* picture);
+    const QImage* Source() const { return source_; }
+    // What the screen shows: the source with the overlays over it.
+    QImage Shown() const;
 
     // A picture drawn over the board at a position until cleared.
     struct Overlay {
@@ -31,15 +34,17 @@ public:
     std::function<void(QMouseEvent*)> OnPress;
     std::function<void(QMouseEvent*)> OnMove;
     std::function<void(QMouseEvent*)> OnRelease;
+    std::function<void()> OnResize;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QImage picture_;
+    const QImage* source_ = nullptr;
     std::vector<Overlay> overlays_;
 };
 

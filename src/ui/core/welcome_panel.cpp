@@ -9,8 +9,10 @@
 namespace tavuri {
 
 namespace {
-constexpr int TitleTop = 14, DescriptionTop = 62, GamesTop = 100;
+constexpr int TitleTop = 14, DescriptionTop = 62, GamesTop = 130;
 constexpr int PictureWidth = 154, PictureHeight = 104;
+// Solitaire's picture and its buttons, centred as one block.
+constexpr int ButtonWidth = 160, GamesLeft = (505 - PictureWidth - 10 - ButtonWidth) / 2;
 } // namespace
 
 WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent) {
@@ -45,24 +47,24 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent) {
 
     solitairePicture_ = new QToolButton(this);
     solitairePicture_->setObjectName("SpeedButton1");
-    solitairePicture_->setGeometry(20, GamesTop, PictureWidth, PictureHeight);
+    solitairePicture_->setGeometry(GamesLeft, GamesTop, PictureWidth, PictureHeight);
     solitairePicture_->setIconSize(QSize(150, 100));
     solitairePicture_->setAutoRaise(true);
     solitairePicture_->setToolTip(
         QStringLiteral("Tile-Matching game - Match the pairs when they're free on their sides !"));
     solitairePicture_->installEventFilter(this);
 
-    const int buttonLeft = 20 + PictureWidth + 10;
+    const int buttonLeft = GamesLeft + PictureWidth + 10;
     classic_ = new QPushButton(QStringLiteral("Classic"), this);
     classic_->setObjectName("BitBtn1");
-    classic_->setGeometry(buttonLeft, GamesTop + 8, 120, 28);
+    classic_->setGeometry(buttonLeft, GamesTop + 6, ButtonWidth, 28);
     classic_->setDefault(true);
     twoPlayers_ = new QPushButton(QStringLiteral("Two Players"), this);
     twoPlayers_->setObjectName("BitBtn2");
-    twoPlayers_->setGeometry(buttonLeft, GamesTop + 40, 120, 28);
+    twoPlayers_->setGeometry(buttonLeft, GamesTop + 38, ButtonWidth, 28);
     sameGame_ = new QPushButton(QStringLiteral("Play Same Game Again"), this);
     sameGame_->setObjectName("SameGameButton");
-    sameGame_->setGeometry(buttonLeft, GamesTop + 72, 160, 28);
+    sameGame_->setGeometry(buttonLeft, GamesTop + 70, ButtonWidth, 28);
     sameGame_->hide();
     CentreTexts();
 }
