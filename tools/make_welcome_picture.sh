@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Renders the welcome screen's Solitaire picture (resources/jpeg/screen1.jpg, 150 x 100) from a
-# real deal of Traditional, painted by the game's own renderer and scaled down.
-# Run from the repository root after a dev build:  tools/make_welcome_picture.sh
-# Needs ImageMagick (/usr/bin/convert) for the final scaling and JPEG writing.
+# real deal of Traditional in the Ivory tileset over Seashore, as the game itself paints it.
+# Usage: tools/make_welcome_picture.sh [BUILD_DIR]   (needs tavuri-tool built there)
 set -euo pipefail
-tool=build/dev/tavuri-tool
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-QT_QPA_PLATFORM=offscreen "$tool" render data/Layouts/Traditional.lay --seed 2024 \
-    --size 600x400 --background data/Backgrounds/Seashore.jpg -o "$work/board.png"
-/usr/bin/convert "$work/board.png" -filter Triangle -resize 150x100! -quality 92 \
-    -strip resources/jpeg/screen1.jpg
+cd "$(dirname "$0")/.."
+build="${1:-build/dev}"
+big="$(mktemp --suffix=.png)"
+trap 'rm -f "$big"' EXIT
+"$build/tavuri-tool" render data/Layouts/Traditional.lay --seed 7 --size 600x400 \
+    --tileset data/Tilesets/Ivory.jpg --background data/Backgrounds/Seashore.jpg -o "$big"
+/usr/bin/convert "$big" -filter Lanczos -resize '150x100!' -strip -quality 92 \
+    resources/jpeg/screen1.jpg

@@ -1,0 +1,62 @@
+// The game's entry: options, the splash window, then the main window until it closes.
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+#include <string_view>
+
+#include "platform/ticks.h"
+#include "ui/core/main_window.h"
+#include "ui/core/splash_window.h"
+
+namespace {
+
+void PrintHelp() {
+    std::printf("Usage: tavuri [FILE]\n"
+                "Tile games on the 144 tiles of a mahjong set: Solitaire alone or by two "
+                "players.\n\n"
+                "  FILE          a layout (.lay) to copy into the Layouts directory and play\n"
+                "  --help        show this text and exit\n"
+                "  --version     show the version and exit\n");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    std::string firstArgument;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            PrintHelp();
+            return 0;
+        }
+        if (arg == "--version") {
+            std::printf("%s\n", tavuri::ApplicationTitle);
+            return 0;
+        }
+        if (firstArgument.empty() && !arg.starts_with("-")) firstArgument = arg;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(tavuri::ApplicationTitle));
+    // Everything the game reads and writes lies beside the program.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    if (!firstArgument.empty())
+        firstArgument =
+            QDir().absoluteFilePath(QString::fromStdString(firstArgument)).toStdString();
+    QDir::setCurrent(programDir);
+
+    tavuri::SplashWindow splash(QImage(QStringLiteral(":/bitmaps/50.png")),
+                                QString::fromLatin1(tavuri::ApplicationTitle));
+    splash.show();
+    QCoreApplication::processEvents();
+    tavuri::SystemTicks ticks;
+    tavuri::MainWindow window(programDir.toStdString(), ticks);
+    if (!window.Init(firstArgument, splash)) {
+        std::fprintf(stderr, "%s\n", window.StartError().c_str());
+        return 1;
+    }
+    window.FormShow(splash);
+    window.ShowAsStored();
+    splash.close();
+    return app.exec();
+}

@@ -1,0 +1,85 @@
+// The preferences file Tavuri.ini: every key read with its default at start-up and written back
+// at exit, the rule that drops stale choices after a version change, and the custom colours.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/options.h"
+#include "core/resource_catalogue.h"
+#include "platform/ini.h"
+
+namespace tavuri {
+
+inline constexpr const char* PreferencesFileName = "Tavuri.ini";
+inline constexpr const char* PreferencesSection = "Tavuri";
+
+// The window's main font.
+struct MainFont {
+    std::int32_t Charset = 1;
+    std::int32_t Color = 0; // 0x00BBGGRR
+    std::string Name = "Arial";
+    std::int32_t Size = 10; // points
+    bool Bold = false;
+    bool Italic = false;
+    friend bool operator==(const MainFont&, const MainFont&) = default;
+};
+
+struct WindowBounds {
+    std::int32_t Left = 0, Top = 0, Width = 800, Height = 576;
+    friend bool operator==(const WindowBounds&, const WindowBounds&) = default;
+};
+
+// Everything the file holds besides the option check marks (which live in Options).
+struct Preferences {
+    bool Current = true; // CurrentVersion named this program (or was missing)
+    std::int32_t Launches = 0;
+    std::int32_t Highlight = 3; // 0 none, 1 red, 2 coloured tile, 3 green, 4 blue
+    std::int32_t ColorBackground = 8421376;
+    std::int32_t BorderColor = 9213134;
+    ResourceChoices Resources; // tune, pictures, language, layout numbers, last loaded pictures
+    std::string PlayerName = "Player1";
+    std::int32_t RandomSeed = 0;
+    bool QuickSaved = false;
+    bool Ombrel = false;
+    std::int32_t SpeedFall = 1; // the fall speed truncated; 0 stands for 0.5
+    std::int32_t StartLevel = 1;
+    // The colour dialog's entries "ColorA=FFFFFF" .. "ColorP=FFFFFF".
+    std::array<std::string, 16> CustomColors;
+    WindowBounds Bounds;
+    std::int32_t PreviousRes = 800; // the screen width at the last exit
+    bool Maximize = true;
+    MainFont Font;
+};
+
+// The sixteen colour-dialog entries from the stored text, and back.
+std::array<std::string, 16> CustomColorsFromText(const std::string& text);
+std::string CustomColorsToText(const std::array<std::string, 16>& entries);
+
+// The fall speed of the stored integer (0 gives 0.5), and the integer stored for a speed.
+double FallSpeedFromStored(std::int32_t stored);
+std::int32_t StoredFallSpeed(double speed);
+
+class PreferencesFile {
+public:
+    // Reads ProgramDir/Tavuri.ini (a missing or damaged file gives the defaults), counts this
+    // start in Launches and writes that at once. title is the application title, which the
+    // file remembers as CurrentVersion; the screen size gives the default window bounds.
+    void Read(const std::string& programDir, const std::string& title, int screenWidth,
+              int screenHeight, Preferences& prefs, Options& options);
+    // Writes every key (all but Launches and Ombrel), CurrentVersion first, the font last.
+    // Language is left alone when empty. False when the file could not be written.
+    bool Write(const std::string& title, const Preferences& prefs, const Options& options);
+    // The keys written at other moments than the exit.
+    bool WriteLanguage(const std::string& caption);
+    bool WriteOmbrel(bool on);
+
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+    Ini file_;
+};
+
+} // namespace tavuri

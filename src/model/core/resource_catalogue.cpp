@@ -1,0 +1,314 @@
+// The start-up scans of the resource directories and the settling of the stored choices.
+#include "core/resource_catalogue.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+#include "platform/directory_listing.h"
+#include "platform/files.h"
+
+namespace tavuri {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string WithSeparator(std::string dir) {
+    if (dir.empty()) dir = "./";
+    if (dir.back() != '/') dir += '/';
+    return dir;
+}
+
+bool EndsWithIgnoringCase(const std::string& name, const std::string& suffix) {
+    return name.size() >= suffix.size() &&
+           AsciiLower(name.substr(name.size() - suffix.size())) == suffix;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// The file name without its last four characters (the extension with its dot).
+std::string WithoutExtension(const std::string& fileName) {
+    return fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : std::string();
+}
+
+void SortByName(std::vector<FoundFile>& files) {
+    std::stable_sort(files.begin(), files.end(), [](const FoundFile& a, const FoundFile& b) {
+        return LessIgnoringCase(a.Name, b.Name);
+    });
+}
+
+// Tunes: "*.mid", or "*.m?d" when the MOD player can play MOD files.
+std::vector<FoundFile> ScanTunes(const std::string& dir, bool modPlayerLoaded) {
+    std::vector<FoundFile> found;
+    for (const auto& file : ListFiles(dir)) {
+        const std::string lower = AsciiLower(file);
+        const std::size_t n = lower.size();
+        const bool mid = EndsWithIgnoringCase(file, ".mid");
+        const bool mxd =
+            n >= 4 && lower[n - 4] == '.' && lower[n - 3] == 'm' && lower[n - 1] == 'd';
+        if (!(mid || (modPlayerLoaded && mxd))) continue;
+        const std::string name = WithoutExtension(file);
+        if (!name.empty()) found.push_back({name, file});
+    }
+    SortByName(found);
+    return found;
+}
+
+// Backgrounds and tilesets: every file whose lower-cased name contains ".jpg" or ".bmp".
+std::vector<FoundFile> ScanPictures(const std::string& dir) {
+    std::vector<FoundFile> found;
+    for (const auto& file : ListFiles(dir)) {
+        const std::string lower = AsciiLower(file);
+        if (!Contains(lower, ".jpg") && !Contains(lower, ".bmp")) continue;
+        const std::string name = WithoutExtension(file);
+        if (!name.empty()) found.push_back({name, file});
+    }
+    SortByName(found);
+    return found;
+}
+
+// Languages: every file, named up to its first dot.
+std::vector<FoundFile> ScanLanguages(const std::string& dir) {
+    std::vector<FoundFile> found;
+    for (const auto& file : ListFiles(dir)) {
+        const std::string name = file.substr(0, file.find('.'));
+        if (!name.empty()) found.push_back({name, file});
+    }
+    SortByName(found);
+    return found;
+}
+
+// Layouts with the given extension; .lay are named without it, .shp keep their whole name.
+std::vector<FoundFile> ScanLayouts(const std::string& dir, const std::string& extension) {
+    std::vector<FoundFile> found;
+    for (const auto& file : ListFiles(dir)) {
+        if (!EndsWithIgnoringCase(file, extension)) continue;
+        const std::string name = extension == ".shp" ? file : WithoutExtension(file);
+        if (!name.empty()) found.push_back({name, file});
+    }
+    return found;
+}
+
+int PositionOf(const std::vector<FoundFile>& files, const std::string& name) {
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (files[i].Name == name) return static_cast<int>(i);
+    return -1;
+}
+
+// A picture position: the default name when nothing is stored, then the last item when
+// the position is negative, a fixed item that is no picture, or past the end.
+int SettlePicturePosition(int stored, const std::vector<FoundFile>& found, int firstFound,
+                          const char* defaultName, bool viewItemIsNoPicture, int whenNoneFound) {
+    int position = stored;
+    if (position == -1) {
+        const int i = PositionOf(found, defaultName);
+        if (i >= 0) position = firstFound + i;
+    }
+    const int last = firstFound + static_cast<int>(found.size()) - 1;
+    if (position < 0 || position == firstFound - 1 || position > last ||
+        (viewItemIsNoPicture && position == 1))
+        position = last;
+    // With nothing found the last item would be the separator.
+    if (found.empty() && position >= firstFound - 1) position = whenNoneFound;
+    return position;
+}
+
+// The file name part of a command-line argument; empty when it names no file.
+std::string ArgumentFileName(const std::string& argument) {
+    if (argument.empty()) return {};
+    const std::string name = fs::path(argument).filename().string();
+    if (name == "." || name == "..") return {};
+    return name;
+}
+
+// Copies the argument's file into the layouts directory under its own file name. A file
+// that cannot be read, or that already is the destination, leaves the directory as it was.
+void CopyArgumentInto(const std::string& argument, const std::string& destination) {
+    std::error_code ec;
+    if (fs::exists(destination, ec) && fs::equivalent(argument, destination, ec)) return;
+    const auto bytes = ReadWholeFile(argument);
+    if (!bytes) return;
+    WriteFileAtomically(destination, *bytes);
+}
+
+} // namespace
+
+bool LessIgnoringCase(const std::string& a, const std::string& b) {
+    const std::string la = AsciiLower(a), lb = AsciiLower(b);
+    if (la != lb) return la < lb;
+    return a < b;
+}
+
+std::string ResourceCatalogue::LayoutName(int number) const {
+    if (number < 1 || number > LayoutCount()) return {};
+    return Layouts[static_cast<std::size_t>(number - 1)].Name;
+}
+
+std::string ResourceCatalogue::LayoutPath(int number) const {
+    if (number < 1 || number > LayoutCount()) return {};
+    return ProgramDir + "Layouts/" + Layouts[static_cast<std::size_t>(number - 1)].FileName;
+}
+
+std::string ResourceCatalogue::TunePath(int number) const {
+    if (number < 1 || number > static_cast<int>(Tunes.size())) return {};
+    return ProgramDir + "Musics/" + Tunes[static_cast<std::size_t>(number - 1)].FileName;
+}
+
+std::string ResourceCatalogue::BackgroundPath(int menuPosition) const {
+    const int i = menuPosition - FirstFoundBackgroundItem;
+    if (i < 0 || i >= static_cast<int>(Backgrounds.size())) return {};
+    return ProgramDir + "Backgrounds/" + Backgrounds[static_cast<std::size_t>(i)].FileName;
+}
+
+std::string ResourceCatalogue::TilesetPath(int menuPosition) const {
+    const int i = menuPosition - FirstFoundTilesetItem;
+    if (i < 0 || i >= static_cast<int>(Tilesets.size())) return {};
+    return ProgramDir + "Tilesets/" + Tilesets[static_cast<std::size_t>(i)].FileName;
+}
+
+std::string ResourceCatalogue::LanguagePath(const std::string& caption) const {
+    const std::string dir = ProgramDir + "Languages/";
+    return dir + FindFileIgnoringCase(dir, caption + ".txt");
+}
+
+int ResourceCatalogue::LayoutNumber(const std::string& name) const {
+    const int i = PositionOf(Layouts, name);
+    return i < 0 ? 0 : i + 1;
+}
+
+CatalogueError LoadFiles(const std::string& programDir, const std::string& firstArgument,
+                         bool modPlayerLoaded, ResourceChoices& choices,
+                         ResourceCatalogue& catalogue, StartupProgress& progress) {
+    catalogue = ResourceCatalogue{};
+    catalogue.ProgramDir = WithSeparator(programDir);
+    const std::string& dir = catalogue.ProgramDir;
+
+    // Tunes.
+    progress.Splashing("Checking for MIDI files...");
+    catalogue.Tunes = ScanTunes(dir + "Musics", modPlayerLoaded);
+    if (catalogue.Tunes.empty()) return CatalogueError::NoTune;
+    if (choices.MidiNumber == -1) {
+        const int i = PositionOf(catalogue.Tunes, DefaultTuneName);
+        if (i >= 0) choices.MidiNumber = i + 1;
+    }
+    choices.MidiNumber =
+        std::clamp(choices.MidiNumber, 1, static_cast<int>(catalogue.Tunes.size()));
+    progress.Advance(3);
+
+    // Backgrounds, then tilesets.
+    progress.Splashing("Checking for graphics...");
+    catalogue.Backgrounds = ScanPictures(dir + "Backgrounds");
+    choices.Background =
+        SettlePicturePosition(choices.Background, catalogue.Backgrounds, FirstFoundBackgroundItem,
+                              DefaultBackgroundName, false, BackgroundSolidItem);
+    progress.Advance(3);
+    catalogue.Tilesets = ScanPictures(dir + "Tilesets");
+    choices.Tileset =
+        SettlePicturePosition(choices.Tileset, catalogue.Tilesets, FirstFoundTilesetItem,
+                              DefaultTilesetName, true, TilesetFromDiskItem);
+    progress.Advance(3);
+
+    // Languages.
+    progress.Splashing("Checking for languages...");
+    catalogue.Languages = ScanLanguages(dir + "Languages");
+    catalogue.CheckedLanguage = PositionOf(
+        catalogue.Languages, choices.Language.empty() ? DefaultLanguageName : choices.Language);
+    progress.Advance(2);
+
+    // Layouts.
+    progress.Splashing("Checking for layouts...");
+    const std::string layoutsDir = dir + "Layouts/";
+    const std::string argumentName = ArgumentFileName(firstArgument);
+    const std::string lowerArgument = AsciiLower(firstArgument);
+    const bool argumentIsLay = !argumentName.empty() && Contains(lowerArgument, ".lay");
+    const bool argumentIsShp = !argumentName.empty() && Contains(lowerArgument, ".shp");
+    catalogue.CurrentLayoutPath = layoutsDir + argumentName;
+    if (argumentIsLay) CopyArgumentInto(firstArgument, catalogue.CurrentLayoutPath);
+
+    std::vector<FoundFile> lay = ScanLayouts(layoutsDir, ".lay");
+    SortByName(lay);
+    if (lay.size() > MaxLayoutNumber) lay.resize(MaxLayoutNumber);
+    catalogue.LayLayoutCount = static_cast<int>(lay.size());
+    progress.Advance(10);
+    const int layCount = catalogue.LayLayoutCount;
+    if (choices.ScoreCategory < 1 ||
+        (choices.ScoreCategory > layCount && choices.ScoreCategory < 1000)) {
+        const int i = PositionOf(lay, DefaultLayoutName);
+        if (i >= 0) choices.ScoreCategory = i + 1;
+        if (choices.ScoreCategory < 1) choices.ScoreCategory = 1;
+    }
+    catalogue.Layouts = lay;
+    if (argumentIsLay) {
+        for (int i = 0; i < layCount; ++i)
+            if (lay[static_cast<std::size_t>(i)].FileName == argumentName)
+                choices.ScoreCategory = i + 1;
+    }
+    for (const auto& shp : ScanLayouts(layoutsDir, ".shp")) {
+        if (catalogue.LayoutCount() >= MaxLayoutNumber) break;
+        catalogue.Layouts.push_back(shp);
+        if (!argumentName.empty() && shp.FileName == argumentName) {
+            int& target =
+                choices.ScoreCategory >= 1000 ? choices.LastLayoutNumber : choices.ScoreCategory;
+            target = catalogue.LayoutCount();
+        }
+    }
+    if (catalogue.LayoutCount() == 0) return CatalogueError::NoLayout;
+    // An SHP argument joins the directory now and the Layout menu at the next start.
+    if (argumentIsShp) CopyArgumentInto(firstArgument, catalogue.CurrentLayoutPath);
+
+    int& source = choices.ScoreCategory >= 1000 ? choices.LastLayoutNumber : choices.ScoreCategory;
+    int number = std::min(source, catalogue.LayoutCount());
+    std::error_code ec;
+    if (number < 1 || !fs::is_regular_file(catalogue.LayoutPath(number), ec)) {
+        if (number < 1) source = 1;
+        number = 1;
+    }
+    catalogue.CurrentLayout = number;
+    catalogue.CurrentLayoutPath = catalogue.LayoutPath(number);
+    progress.Advance(5);
+
+    // The hall of fame is read here by the caller; then the last pictures loaded from disk.
+    progress.Splashing("Reading high scores...");
+    if (!choices.LastLoadedTileset.empty() && !FileExists(choices.LastLoadedTileset))
+        choices.LastLoadedTileset.clear();
+    if (!choices.LastLoadedBackground.empty() && !FileExists(choices.LastLoadedBackground))
+        choices.LastLoadedBackground.clear();
+    progress.Advance(3);
+    return CatalogueError::None;
+}
+
+std::string CatalogueErrorMessage(CatalogueError error, const std::string& programDir) {
+    const std::string dir = WithSeparator(programDir);
+    switch (error) {
+    case CatalogueError::NoTune:
+        return "Tavuri cannot start: no tune (.mid file) was found in " + dir + "Musics";
+    case CatalogueError::NoLayout:
+        return "Tavuri cannot start: no layout (.lay or .shp file) was found in " + dir + "Layouts";
+    case CatalogueError::None:
+        break;
+    }
+    return {};
+}
+
+int MoveOldTilesets(const std::string& programDir) {
+    const std::string tilesets = WithSeparator(programDir) + "Tilesets/";
+    static constexpr std::array<const char*, 4> oldFiles = {"pai.bmp", "pai256.bmp", "darkpai.bmp",
+                                                            "bluepai.bmp"};
+    for (const char* file : oldFiles)
+        if (!FileExists(tilesets + file)) return 0;
+    std::error_code ec;
+    const std::string backup = tilesets + "Backup/";
+    fs::create_directories(backup, ec);
+    if (!fs::is_directory(backup, ec)) return 0;
+    int moved = 0;
+    for (const char* file : oldFiles) {
+        fs::rename(tilesets + file, backup + file, ec);
+        if (!ec) ++moved;
+    }
+    return moved;
+}
+
+} // namespace tavuri

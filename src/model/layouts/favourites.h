@@ -1,0 +1,21 @@
+// The favourite layouts kept in Favelay.ini: one layout name per line, CR LF, no sections.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tavuri {
+
+inline constexpr const char* FavouritesFileName = "Favelay.ini";
+
+std::vector<std::string> DefaultFavourites(); // "Arena", "N for Nomera", "Traditional"
+
+// The names in the file, blank lines skipped; nothing when it cannot be read.
+std::vector<std::string> ReadFavourites(const std::string& path);
+bool WriteFavourites(const std::string& path, const std::vector<std::string>& names);
+
+// Start-up: the list from ProgramDir/Favelay.ini, or the default list, written there at once
+// when the file is missing.
+std::vector<std::string> LoadOrCreateFavourites(const std::string& programDir);
+
+} // namespace tavuri

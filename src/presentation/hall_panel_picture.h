@@ -1,0 +1,49 @@
+// The hall-of-fame side panel `HofBox` as a picture: backdrop, title, the mascot picture that
+// follows the running game, the ten best of the category, and the two-player clock strip.
+#pragma once
+
+#include <QImage>
+
+#include "core/game_mode.h"
+#include "persistence/hall_of_fame.h"
+
+namespace tavuri {
+
+class RandomGenerator;
+
+inline constexpr int HallPanelWidth = 92;
+
+// The vertical shift of the panel's contents for its height.
+int HallPanelShift(int height, bool showGirls, bool showCurrentTile, GameMode mode);
+
+// What the mascot shows: a 1-based index into the panel's picture list.
+struct HallPanelMood {
+    GameMode Mode = GameMode::Welcome; // the running game, or the one before a pause
+    int TilesLeft = 144;
+    int TilesAtStart = 144;
+    int MovesLeft = 0;
+    int Seconds = 0;     // time + penalty
+    bool Ombrel = false; // the hidden picture set
+};
+int HallPanelPictureIndex(const HallPanelMood& mood, RandomGenerator& random);
+
+struct HallPanelInput {
+    int Height = 468;
+    QImage Backdrop;
+    bool ShowGirls = false;
+    bool ShowCurrentTile = false;
+    bool FirstShow = false;
+    GameMode Mode = GameMode::Welcome;
+    QImage Picture; // the mascot picture chosen by the index, drawn at y = height - 166
+    int Category = 0;
+    HallRecords Records;
+    int HallRank = 0;
+};
+QImage PaintHallPanel(const HallPanelInput& input);
+
+// Two-player Solitaire: the strip y 380..468 with each player's time ("mm:ss"); the label of
+// the player to move is drawn only while moverLabelShown (it blinks).
+void PaintTwoPlayerStrip(QImage& panel, const QImage& backdrop, const std::string& time1,
+                         const std::string& time2, bool playerTwoToMove, bool moverLabelShown);
+
+} // namespace tavuri

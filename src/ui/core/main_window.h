@@ -1,0 +1,229 @@
+// The main window: hosts the game picture, menus, toolbar, status bar, side panel and welcome
+// panel, forwards every event to the controller `TTavuri` and carries out the effects the
+// controller asks for through `Frontend`.
+#pragma once
+
+#include <QCursor>
+#include <QImage>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/frontend.h"
+#include "core/preferences.h"
+#include "core/resource_catalogue.h"
+#include "platform/ticks.h"
+#include "presentation/board_view.h"
+#include "presentation/tileset.h"
+
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QToolBar;
+class QToolButton;
+
+namespace tavuri {
+
+class BoardRenderer;
+class GamePicture;
+class HallBox;
+class TTavuri;
+class WelcomePanel;
+
+inline constexpr const char* ApplicationTitle = "Tavuri 8.42";
+
+class MainWindow : public QMainWindow, public Frontend {
+    Q_OBJECT
+public:
+    // programDir: where the data directories and the preferences live. ticks: the one time
+    // source (the system's in the game, a manual one in tests).
+    MainWindow(std::string programDir, const Ticks& ticks, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // --- Start-up and shutdown, in this order: Init, FormShow, show; the first resize of the
+    // game picture then runs FinishInit. Init returns false (with StartError()) when start-up
+    // cannot go on. Dialogs can be kept from opening during start-up (tests).
+    bool Init(const std::string& firstArgument, StartupProgress& progress);
+    void FormShow(StartupProgress& progress);
+    const std::string& StartError() const { return startError_; }
+    void SetAskLanguageAtFirstRun(bool ask) { askLanguage_ = ask; }
+    // Shows the window as the preferences say (maximised or at the stored bounds).
+    void ShowAsStored();
+
+    // --- Access for the program's entry and for tests
+    TTavuri& Game() { return *game_; }
+    QAction* Command(const QString& name) const;
+    QToolButton* ToolButton(const QString& name) const;
+    GamePicture* Picture() const { return game_picture_; }
+    HallBox* HofBox() const { return hofBox_; }
+    WelcomePanel* Welcome() const { return welcome_; }
+    QLabel* StatusText() const { return statusText_; }
+    QLabel* Field(const char* name) const;
+    QMenu* PopupMenu() const { return popup_; }
+    QMenu* LayoutMenu() const { return layoutMenu_; }
+    QTimer& TimerClassic() { return timerClassic_; }
+    QTimer& TimerColumns() { return timerColumns_; }
+    const Preferences& Prefs() const { return prefs_; }
+    const ResourceCatalogue& Catalogue() const { return catalogue_; }
+    const BoardView& View() const { return view_; }
+    const QImage& BoardBitmap() const;
+    bool LanguageChooserShown() const { return languageChooserShown_; }
+    bool RemovalAnimating() const { return animationRenderer_ != nullptr; }
+    // Runs the removal animation to its end at once.
+    void FinishRemovalAnimation();
+
+    // --- Frontend
+    void PlayWave(std::string_view name) override;
+    void FullRedraw() override;
+    void RedrawTile(int tile, TilePosition place) override;
+    void ShowFond() override;
+    void ShowPanelHOF() override;
+    void ClearHover() override;
+    void ShowStatusText(const std::string& text) override;
+    void ShowStatusFields(const StatusFields& fields) override;
+    void ShowPlayerTimes(const PlayerTimes& times) override;
+    void ApplyMode(const ModeEffects& effects) override;
+    bool AskYesNo(const std::string& caption, const std::string& text) override;
+    bool AskOkCancel(const std::string& caption, const std::string& text) override;
+    void ShowMessage(const std::string& text) override;
+    void ShowGameOver(const GameOverLabels& labels) override;
+    HallWindowOutcome ShowHallWindow(std::int32_t category, bool openedFromGame) override;
+    std::optional<std::string> ShowRandomWindow(std::int32_t gameSeed) override;
+    void AnimateRemoval(const RemovalAnimation& animation) override;
+    void CloseWindow() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    // Construction (main_window.cpp, main_window_menus.cpp)
+    QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
+                        const QKeySequence& shortcut = {}, bool checkable = false);
+    QMenu* AddMenu(QMenu* parent, const char* name, const QString& caption);
+    QToolButton* AddToolButton(const char* name, const QString& caption, const QString& glyph,
+                               const QColor& colour);
+    void BuildMenus();
+    void BuildToolbar();
+    void BuildStatusBar();
+    void BuildPopupMenu();
+    void ConnectCommands();
+    void Connect(const char* name, std::function<void()> handler);
+    void ConnectOption(const char* name, bool Options::*mark, std::function<void()> after = {});
+
+    // Start-up and shutdown (main_window_startup.cpp)
+    void FormResize();
+    void FinishInit();
+    void FormCloseQuery();
+    void ApplyPreferences();
+    void GatherPreferences();
+    void BuildResourceMenus();
+    void ChooseLanguage();
+    void PlaceWindow();
+    bool LoadTileset();
+    void LoadBackground();
+    void ResizePictures();
+
+    // Commands and options (main_window_commands.cpp)
+    void ShowLayouts();
+    void SetHighlight(int style);
+    void ApplyBars();
+    void ApplyFlatButtons();
+    void ApplyCursor();
+    void SetTextStyle();
+    void SetMainFontClick();
+    void SetPauseCaptions(bool continueShown);
+    void LayoutItemClick(int number);
+    void BackgroundItemClick(int position);
+    void TilesetItemClick(int position);
+    void ChangeBordersClick();
+    TilesetOptions TilesetChoices() const;
+
+    // Input and timers (main_window_input.cpp)
+    void HandDown(QMouseEvent* event);
+    void FormMouseMove(QMouseEvent* event);
+    void ButtonUp(QMouseEvent* event);
+    void Temps();
+    void Timer1Timer();
+    void RemovalStep();
+    void ApplicationStateChanged(Qt::ApplicationState state);
+
+    // Painting (main_window_frontend.cpp)
+    void SyncView();
+    void Present(const QRect& area);
+    QImage HallPanelPictureFor(int index) const;
+    QImage TilePicture(int tile) const;
+    void PaintPanel();
+    void PaintCurrentTile();
+
+    std::string programDir_;
+    const Ticks& ticks_;
+    std::unique_ptr<TTavuri> game_;
+    PreferencesFile prefsFile_;
+    Preferences prefs_;
+    ResourceCatalogue catalogue_;
+    std::vector<std::string> favourites_;
+    std::string firstArgument_;
+    std::string startError_;
+    bool askLanguage_ = true;
+    bool languageChooserShown_ = false;
+    bool resizeInstalled_ = false;
+    bool activationInstalled_ = false;
+    bool finishedInit_ = false;
+    bool closing_ = false;
+    bool redrawing_ = false;
+
+    // Pictures
+    Tileset tileset_;
+    BoardView view_;
+    std::unique_ptr<BoardRenderer> renderer_;
+    QImage backgroundBitmap_;
+    QImage hallPanel_;
+    QSize pictureSize_{704, 468};
+    int tilesetGeneration_ = -1;
+
+    // The removal animation: its two tiles slide as overlays, one column per step.
+    RemovalAnimation removal_;
+    int removalStep_ = 0;
+    QTimer removalTimer_;
+    Board animationBoard_;
+    std::unique_ptr<BoardRenderer> animationRenderer_;
+
+    // Cursors "HAND" and "HAND2"
+    QCursor hand_;
+    QCursor handPressed_;
+    bool pressedCursor_ = false;
+
+    // Widgets
+    GamePicture* game_picture_ = nullptr;
+    HallBox* hofBox_ = nullptr;
+    WelcomePanel* welcome_ = nullptr;
+    QToolBar* tools_ = nullptr;
+    QMenu* popup_ = nullptr;
+    QMenu* layoutMenu_ = nullptr;
+    QMenu* backgroundMenu_ = nullptr;
+    QMenu* tilesetMenu_ = nullptr;
+    QActionGroup* highlightGroup_ = nullptr;
+    QActionGroup* backgroundGroup_ = nullptr;
+    QActionGroup* tilesetGroup_ = nullptr;
+    QActionGroup* layoutGroup_ = nullptr;
+    std::vector<QAction*> layoutItems_;       // layout n is layoutItems_[n - 1]
+    std::map<int, QAction*> backgroundItems_; // by menu position
+    std::map<int, QAction*> tilesetItems_;
+    QLabel* tilesLeftLine_ = nullptr;
+    QLabel* movesLeftLine_ = nullptr;
+    QLabel* timeLine_ = nullptr;
+    QLabel* statusText_ = nullptr;
+    QTimer timerClassic_;
+    QTimer timerColumns_;
+    std::map<QString, QAction*> commands_;
+    std::map<QString, QToolButton*> toolButtons_;
+};
+
+} // namespace tavuri

@@ -1,0 +1,249 @@
+// Commands and options with effects on the window: the Layout, Background and Tileset menus,
+// the highlight style, the bars and buttons, the cursor, the main font and the pause captions.
+#include <QActionGroup>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "core/tavuri.h"
+#include "platform/files.h"
+#include "presentation/board_renderer.h"
+#include "ui/core/game_picture.h"
+#include "ui/core/main_window.h"
+#include "ui/core/welcome_panel.h"
+#include "ui/persistence/hall_box.h"
+
+namespace tavuri {
+
+namespace {
+
+const char* const ToolbarButtons[] = {"ExplorerButton1", "ExplorerButton2", "ExplorerButton3",
+                                      "ShuffleButton",   "PauseButton",     "HallFameButton",
+                                      "ExitButton"};
+
+QColor FromColourRef(std::int32_t value) {
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+std::int32_t ToColourRef(const QColor& c) {
+    return c.red() | c.green() << 8 | c.blue() << 16;
+}
+
+} // namespace
+
+void MainWindow::ShowLayouts() {
+    const SharedVariables& vars = game_->Shared();
+    const bool favouritesOnly = game_->Settings().ShowFave;
+    Command("ShowFave")->setChecked(favouritesOnly);
+    Command("ViewAllLayouts")->setChecked(!favouritesOnly);
+    const int current = vars.ScoreCategory >= 1 && vars.ScoreCategory <= vars.LayoutCount()
+                            ? vars.ScoreCategory
+                            : vars.CheckedLayout;
+    for (int n = 1; n <= static_cast<int>(layoutItems_.size()); ++n) {
+        QAction* item = layoutItems_[static_cast<size_t>(n - 1)];
+        const std::string name = catalogue_.LayoutName(n);
+        const bool favourite =
+            std::find(favourites_.begin(), favourites_.end(), name) != favourites_.end();
+        item->setChecked(n == current);
+        item->setVisible(!favouritesOnly || n == current || favourite);
+    }
+}
+
+void MainWindow::LayoutItemClick(int number) {
+    game_->LoadLayoutClick(number);
+    ShowLayouts();
+}
+
+void MainWindow::SetHighlight(int style) {
+    if (style < 0 || style > 4) style = 3;
+    const std::uint8_t hover = view_.HoverTile;
+    view_.HoverTile = 0;
+    if (hover != 0 && finishedInit_) {
+        SyncView();
+        renderer_->RedrawTile(hover);
+    }
+    view_.Highlight = static_cast<HighlightMode>(style);
+    view_.PenColor = HighlightPenColor(view_.Highlight);
+    Command(QStringLiteral("Highlight%1").arg(style + 1))->setChecked(true);
+    Command("ShowCurrentTile")->setEnabled(style != 0);
+    Command("OnlyPossibleMoves")->setEnabled(style != 0);
+}
+
+void MainWindow::ApplyBars() {
+    const Options& o = game_->Settings();
+    tools_->setVisible(o.Toolbar1 && game_->Mode() != GameMode::LayoutEditor);
+    statusBar()->setVisible(o.ShowTitle);
+    hofBox_->setVisible(o.ShowHallFame);
+    // "Cool Toolbar": the toolbar's tiled wallpaper.
+    tools_->setStyleSheet(o.CoolToolbar ? QStringLiteral("QToolBar#Tools { border: none; "
+                                                         "background-image: "
+                                                         "url(:/toolbar/wallpaper.png); }")
+                                        : QString());
+}
+
+void MainWindow::ApplyFlatButtons() {
+    for (const char* name : ToolbarButtons)
+        ToolButton(QString::fromLatin1(name))->setAutoRaise(game_->Settings().FlatButtons);
+}
+
+void MainWindow::ApplyCursor() {
+    if (game_->Settings().CoolMouse)
+        setCursor(pressedCursor_ ? handPressed_ : hand_);
+    else
+        unsetCursor();
+}
+
+void MainWindow::SetTextStyle() {
+    QFont font(QString::fromStdString(prefs_.Font.Name), prefs_.Font.Size);
+    font.setBold(prefs_.Font.Bold);
+    font.setItalic(prefs_.Font.Italic);
+    const QColor colour = FromColourRef(prefs_.Font.Color);
+    const auto style = [&](QWidget* widget, bool bold, bool italic, const QColor* tone) {
+        QFont f = font;
+        f.setBold(bold || prefs_.Font.Bold);
+        f.setItalic(italic || prefs_.Font.Italic);
+        widget->setFont(f);
+        QPalette pal = widget->palette();
+        const QColor c = tone != nullptr ? *tone : colour;
+        pal.setColor(QPalette::WindowText, c);
+        pal.setColor(QPalette::ButtonText, c);
+        widget->setPalette(pal);
+    };
+    const QColor navy(0, 0, 128), maroon(128, 0, 0);
+    for (const char* name : ToolbarButtons) {
+        const std::string n = name;
+        const bool blue = n != "HallFameButton" && n != "ExitButton";
+        style(ToolButton(QString::fromLatin1(name)), true, false, blue ? &navy : &maroon);
+    }
+    style(welcome_->SameGame(), true, true, nullptr);
+    style(welcome_->Classic(), true, false, nullptr);
+    style(welcome_->TwoPlayers(), true, false, nullptr);
+    for (const char* name : {"TilesLeftPanel", "MovesLeftPanel", "TimePanel", "StatusPanel"})
+        style(Field(name), true, false, nullptr);
+    style(statusText_, true, false, nullptr);
+}
+
+void MainWindow::SetMainFontClick() {
+    QFont current(QString::fromStdString(prefs_.Font.Name), prefs_.Font.Size);
+    current.setBold(prefs_.Font.Bold);
+    current.setItalic(prefs_.Font.Italic);
+    game_->CheckPause();
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, current, this);
+    game_->UnCheckPause();
+    if (!ok) return;
+    prefs_.Font.Name = chosen.family().toStdString();
+    prefs_.Font.Size = std::max(1, chosen.pointSize());
+    prefs_.Font.Bold = chosen.bold();
+    prefs_.Font.Italic = chosen.italic();
+    SetTextStyle();
+    welcome_->CentreTexts();
+    PaintPanel();
+}
+
+void MainWindow::SetPauseCaptions(bool continueShown) {
+    Command("Pause1")->setText(continueShown ? QStringLiteral("Continue")
+                                             : QStringLiteral("&Pause"));
+    Command("Pause2")->setText(continueShown ? QStringLiteral("Continue")
+                                             : QStringLiteral("Pause"));
+    ToolButton("PauseButton")
+        ->setText(continueShown ? QStringLiteral("Play") : QStringLiteral("Pause"));
+    ToolButton("PauseButton")
+        ->setIcon(QIcon(continueShown ? QStringLiteral(":/toolbar/play.png")
+                                      : QStringLiteral(":/toolbar/pause.png")));
+}
+
+TilesetOptions MainWindow::TilesetChoices() const {
+    const Options& o = game_->Settings();
+    TilesetOptions t;
+    t.StretchTileset = o.StretchTileset;
+    t.KeepRatio = o.KeepRatio;
+    t.ShowRomanized = o.ShowRomanized;
+    t.CoolBackground = o.CoolBackground;
+    t.BorderColor = static_cast<std::uint32_t>(prefs_.BorderColor);
+    return t;
+}
+
+void MainWindow::BackgroundItemClick(int position) {
+    ResourceChoices& r = prefs_.Resources;
+    const int before = r.Background;
+    if (position == BackgroundFromDiskItem) {
+        const bool ask = before == BackgroundFromDiskItem || r.LastLoadedBackground.empty() ||
+                         !FileExists(r.LastLoadedBackground);
+        if (ask) {
+            game_->CheckPause();
+            const QString file = QFileDialog::getOpenFileName(
+                this, QStringLiteral("Please choose a Background bitmap file"),
+                QString::fromStdString(programDir_ + "Backgrounds"),
+                QStringLiteral("Background files (*.bmp *.jpg)"));
+            game_->UnCheckPause();
+            if (file.isEmpty()) {
+                backgroundItems_[before]->setChecked(true);
+                return;
+            }
+            r.LastLoadedBackground = file.toStdString();
+        }
+    } else if (position == BackgroundSolidItem && game_->Mode() != GameMode::Starting) {
+        game_->CheckPause();
+        const QColor colour = QColorDialog::getColor(FromColourRef(prefs_.ColorBackground), this);
+        game_->UnCheckPause();
+        if (colour.isValid()) prefs_.ColorBackground = ToColourRef(colour);
+    }
+    r.Background = position;
+    backgroundItems_[position]->setChecked(true);
+    LoadBackground();
+    game_->FullRedraw();
+    if (game_->Mode() >= GameMode::Welcome) ShowFond();
+}
+
+void MainWindow::TilesetItemClick(int position) {
+    ResourceChoices& r = prefs_.Resources;
+    const int before = r.Tileset;
+    std::string path = catalogue_.TilesetPath(position);
+    if (position == TilesetFromDiskItem || path.empty() || !FileExists(path)) {
+        path = r.LastLoadedTileset;
+        if (before == TilesetFromDiskItem || path.empty() || !FileExists(path)) {
+            game_->CheckPause();
+            path = QFileDialog::getOpenFileName(
+                       this, QStringLiteral("Please choose a Tileset bitmap file"),
+                       QString::fromStdString(programDir_ + "Tilesets"),
+                       QStringLiteral("Tileset files (*.bmp *.jpg)"))
+                       .toStdString();
+            game_->UnCheckPause();
+            if (path.empty()) {
+                tilesetItems_[before]->setChecked(true);
+                return;
+            }
+        }
+        r.LastLoadedTileset = path;
+        position = TilesetFromDiskItem;
+    }
+    std::string error;
+    const QImage picture = LoadTilesetPicture(path, &error);
+    if (picture.isNull()) {
+        tilesetItems_[before]->setChecked(true);
+        ShowMessage(error);
+        return;
+    }
+    r.Tileset = position;
+    tilesetItems_[position]->setChecked(true);
+    tileset_.SetPicture(picture);
+    ResizePictures();
+}
+
+void MainWindow::ChangeBordersClick() {
+    game_->CheckPause();
+    const QColor colour = QColorDialog::getColor(FromColourRef(prefs_.BorderColor), this);
+    game_->UnCheckPause();
+    if (colour.isValid()) prefs_.BorderColor = ToColourRef(colour);
+    tileset_.ChangeBorders(TilesetChoices());
+    game_->FullRedraw();
+}
+
+} // namespace tavuri

@@ -1,0 +1,205 @@
+// Input and time: the mouse on the game picture (cursor, hover mark, picks), keys, the focus,
+// the two timers, and the removal animation's steps.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "board/free_rule.h"
+#include "board/geometry.h"
+#include "board/tile_set.h"
+#include "core/tavuri.h"
+#include "presentation/board_renderer.h"
+#include "ui/core/game_picture.h"
+#include "ui/core/main_window.h"
+
+namespace tavuri {
+
+namespace {
+
+MouseButton ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::RightButton:
+        return MouseButton::Right;
+    case Qt::MiddleButton:
+        return MouseButton::Middle;
+    default:
+        return MouseButton::Left;
+    }
+}
+
+} // namespace
+
+void MainWindow::HandDown(QMouseEvent*) {
+    const Options& o = game_->Settings();
+    if (o.CoolMouse && o.AnimateCursor && !pressedCursor_) {
+        pressedCursor_ = true;
+        game_picture_->setCursor(handPressed_);
+    }
+}
+
+void MainWindow::ButtonUp(QMouseEvent* event) {
+    if (pressedCursor_) {
+        pressedCursor_ = false;
+        game_picture_->setCursor(hand_);
+    }
+    FinishRemovalAnimation();
+    const QPoint at = event->position().toPoint();
+    game_->ButtonDown(ButtonOf(event->button()), at.x(), at.y());
+}
+
+void MainWindow::FormMouseMove(QMouseEvent* event) {
+    const GameMode mode = game_->Mode();
+    if (mode == GameMode::Welcome) game_picture_->unsetCursor();
+    const bool boardMode = mode >= GameMode::Solitaire && mode <= GameMode::Clicks;
+    if (!boardMode || mode == GameMode::Clicks) return;
+    if (view_.Highlight == HighlightMode::None && mode != GameMode::Solitaire &&
+        mode != GameMode::TwoPlayer)
+        return;
+    const Options& o = game_->Settings();
+    const BoardGeometry& g = game_->Geometry();
+    const QPoint at = event->position().toPoint();
+    const int tile =
+        WhatTileThere(game_->TheBoard(), g, at.x() - g.BoardOriginX, at.y() - g.BoardOriginY);
+    if (o.CoolMouse && !pressedCursor_) {
+        if (tile == 0)
+            game_picture_->unsetCursor();
+        else
+            game_picture_->setCursor(hand_);
+    }
+    if (view_.Highlight == HighlightMode::None) return;
+    const Board& board = game_->TheBoard();
+    const bool free = o.Vertical ? Dispo_Vertical(board, mode, tile) : Dispo(board, mode, tile);
+    const bool candidate = tile != 0 && (!o.OnlyPossibleMoves || mode == GameMode::Memory || free);
+    const int old = view_.HoverTile;
+    const int now = candidate ? tile : 0;
+    if (o.ShowCurrentTile && o.ShowHallFame && mode == GameMode::Solitaire) PaintPanel();
+    if (now == old) return;
+    SyncView();
+    view_.HoverTile = 0;
+    if (old != 0) renderer_->HLRedrawTile(old);
+    view_.HoverTile = static_cast<std::uint8_t>(now);
+    if (now != 0) renderer_->HLRedrawTile(now);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    Key key = Key::Other;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        key = Key::Escape;
+        break;
+    case Qt::Key_Left:
+        key = Key::Left;
+        break;
+    case Qt::Key_Right:
+        key = Key::Right;
+        break;
+    case Qt::Key_Up:
+        key = Key::Up;
+        break;
+    case Qt::Key_Down:
+        key = Key::Down;
+        break;
+    default:
+        break;
+    }
+    game_->FormKeyDown(key, (event->modifiers() & Qt::AltModifier) != 0);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent*) {
+    game_->FormKeyUp();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The status bar's "Time" and "Moves left" captions switch their fields.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == Field("TimePanel")) Command("ShowTime")->trigger();
+        if (watched == Field("MovesLeftPanel")) Command("Moves")->trigger();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::ApplicationStateChanged(Qt::ApplicationState state) {
+    if (closing_) return;
+    if (state == Qt::ApplicationActive) {
+        game_->FormActivate();
+    } else {
+        FinishRemovalAnimation();
+        game_->FormDeactivate();
+    }
+}
+
+void MainWindow::Temps() {
+    if (closing_) return;
+    game_->Temps();
+}
+
+void MainWindow::Timer1Timer() {}
+
+// --- The removal animation
+
+void MainWindow::AnimateRemoval(const RemovalAnimation& animation) {
+    FinishRemovalAnimation();
+    if (!tileset_.Ready()) {
+        game_->RemovalAnimationDone();
+        return;
+    }
+    removal_ = animation;
+    removalStep_ = 0;
+    // The board as it will be once the pair has gone, under the sliding copies.
+    animationBoard_ = game_->TheBoard();
+    for (const TileSlide& slide : animation.Tiles)
+        animationBoard_.RemoveTile(slide.Tile);
+    SyncView();
+    animationRenderer_ =
+        std::make_unique<BoardRenderer>(animationBoard_, game_->Geometry(), tileset_, view_);
+    animationRenderer_->Resize(pictureSize_);
+    animationRenderer_->SetBackground(backgroundBitmap_);
+    animationRenderer_->FullRedraw();
+    game_picture_->SetSource(&animationRenderer_->BoardBitmap());
+    RemovalStep();
+    removalTimer_.start();
+}
+
+void MainWindow::RemovalStep() {
+    ++removalStep_;
+    if (removalStep_ > removal_.Steps) {
+        FinishRemovalAnimation();
+        return;
+    }
+    const BoardGeometry& g = game_->Geometry();
+    std::vector<GamePicture::Overlay> overlays;
+    for (const TileSlide& slide : removal_.Tiles) {
+        if (slide.Direction == 0) continue;
+        const int column = slide.ColumnAt(removalStep_);
+        if (column <= 0 || column >= BoardColumns) continue; // gone past the side
+        overlays.push_back(
+            {TilePicture(slide.Tile), QPoint(g.CoordX(column - 1, BoardLevels - 1) - TileSide,
+                                             g.CoordY(slide.From.Row - 1, BoardLevels - 1))});
+    }
+    game_picture_->SetOverlays(std::move(overlays));
+}
+
+void MainWindow::FinishRemovalAnimation() {
+    if (!animationRenderer_) return;
+    removalTimer_.stop();
+    game_picture_->ClearOverlays();
+    game_picture_->SetSource(&renderer_->BoardBitmap());
+    animationRenderer_.reset();
+    game_->RemovalAnimationDone();
+}
+
+// A tile as the board shows it, transparent where the mask cell is white.
+QImage MainWindow::TilePicture(int tile) const {
+    const int w = tileset_.TileWidth() + TileSide, h = tileset_.TileHeight() + TileSide;
+    const QImage& bitmap = tileset_.TilesetBitmap();
+    QImage picture = bitmap.copy(QRect(tileset_.CellOrigin(FaceCell(TileFace(tile))), QSize(w, h)))
+                         .convertToFormat(QImage::Format_ARGB32);
+    const QImage mask = bitmap.copy(QRect(tileset_.CellOrigin(MaskCell), QSize(w, h)));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (qGray(mask.pixel(x, y)) > 127) picture.setPixel(x, y, 0);
+    return picture;
+}
+
+} // namespace tavuri

@@ -1,0 +1,270 @@
+// The main window's menus: the game menu `VO` and the pop-up menu of the game picture. Each
+// item's object name is its control name, so language files can address it. Only commands
+// that do something are offered.
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+#include "core/tavuri.h"
+#include "ui/core/main_window.h"
+#include "ui/core/welcome_panel.h"
+
+#include <QPushButton>
+
+namespace tavuri {
+
+void MainWindow::BuildMenus() {
+    menuBar()->setObjectName("VO");
+    QMenu* file = AddMenu(nullptr, "File1", QStringLiteral("&New"));
+    AddCommand(file, "LastPlayedGame1", QStringLiteral("New Game"));
+    file->addSeparator();
+    AddCommand(file, "RandomSolitaireGame1", QStringLiteral("Solitaire (Random)"), Qt::Key_F2);
+    AddCommand(file, "NewSpecificGame1", QStringLiteral("Solitaire (Specific)"),
+               QKeySequence(Qt::CTRL | Qt::Key_F2));
+    AddCommand(file, "MahJonggSolitaire2PlayerSingleComputer1",
+               QStringLiteral("Solitaire (2-Player)"), QKeySequence(Qt::SHIFT | Qt::Key_F2));
+    file->addSeparator();
+    AddCommand(file, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_C));
+
+    QMenu* play = AddMenu(nullptr, "Play1", QStringLiteral("&Play"));
+    AddCommand(play, "Undo1", QStringLiteral("&Back"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    AddCommand(play, "GiveHint", QStringLiteral("&Hint"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    AddCommand(play, "Shuffle1", QStringLiteral("Shu&ffle"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    AddCommand(play, "Pause1", QStringLiteral("&Pause"), Qt::Key_F12);
+    AddCommand(play, "Restart1", QStringLiteral("&Restart"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    AddCommand(play, "Stoppe", QStringLiteral("&Stop"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    play->addSeparator();
+    AddCommand(play, "Vertical", QStringLiteral("Vertical Variation"), {}, true);
+    play->addSeparator();
+    AddCommand(play, "Changeplayername", QStringLiteral("&Player Name"));
+    AddCommand(play, "Halloffame1", QStringLiteral("&Hall of Fame"), Qt::Key_F10);
+
+    QMenu* view = AddMenu(nullptr, "Options1", QStringLiteral("&View"));
+    AddCommand(view, "Toolbar1", QStringLiteral("Show &Toolbar"),
+               QKeySequence(Qt::CTRL | Qt::Key_T), true);
+    AddCommand(view, "ShowTitle", QStringLiteral("Show Status Bar"),
+               QKeySequence(Qt::CTRL | Qt::Key_B), true);
+    AddCommand(view, "ShowHallFame", QStringLiteral("Show Hall of &Fame"),
+               QKeySequence(Qt::CTRL | Qt::Key_F), true);
+    AddCommand(view, "ShowGirls", QStringLiteral("Show Manga Girls"),
+               QKeySequence(Qt::CTRL | Qt::Key_G), true);
+    AddCommand(view, "ShowTime", QStringLiteral("&Show Time Left"),
+               QKeySequence(Qt::CTRL | Qt::Key_I), true);
+    AddCommand(view, "Moves", QStringLiteral("Show &Moves Left"),
+               QKeySequence(Qt::CTRL | Qt::Key_M), true);
+    view->addSeparator();
+    AddCommand(view, "ShowFave", QStringLiteral("View Favorites Only"), {}, true);
+    AddCommand(view, "ViewAllLayouts", QStringLiteral("View All Layouts"), {}, true);
+    view->addSeparator();
+    QMenu* highlight = AddMenu(view, "HightlightMode1", QStringLiteral("Highlight"));
+    highlightGroup_ = new QActionGroup(this);
+    // The item names carry the style number plus one; the menu lists the rectangles together.
+    const std::pair<const char*, const char*> styles[] = {{"Highlight1", "None"},
+                                                          {"Highlight2", "Red Rectangle"},
+                                                          {"Highlight4", "Green Rectangle"},
+                                                          {"Highlight5", "Blue Rectangle"},
+                                                          {"Highlight3", "Colored Tile"}};
+    for (const auto& [name, caption] : styles) {
+        QAction* item = AddCommand(highlight, name, QString::fromLatin1(caption), {}, true);
+        item->setActionGroup(highlightGroup_);
+    }
+    highlight->addSeparator();
+    AddCommand(highlight, "ShowCurrentTile", QStringLiteral("Show Current Tile"), {}, true);
+    AddCommand(highlight, "OnlyPossibleMoves", QStringLiteral("Only Possible Moves"), {}, true);
+    AddCommand(view, "Invert", QStringLiteral("&Invert selection"), {}, true);
+    view->addSeparator();
+    AddCommand(view, "CoolStatus", QStringLiteral("Cool Status"), {}, true);
+    AddCommand(view, "CoolMouse", QStringLiteral("Cool Mouse"), {}, true);
+    AddCommand(view, "CoolToolbar", QStringLiteral("Cool Toolbar"), {}, true);
+    AddCommand(view, "FlatButtons", QStringLiteral("Cool Buttons"), {}, true);
+    AddCommand(view, "SetMainFont", QStringLiteral("Set Main Font"));
+    view->addSeparator();
+
+    QMenu* config = AddMenu(view, "Config", QStringLiteral("Configuration"));
+    AddCommand(config, "Winnable", QStringLiteral("Winnable Layouts (in at least one way)"), {},
+               true);
+    AddCommand(config, "Shuffable", QStringLiteral("Winnable Shuffles (in at least one way)"), {},
+               true);
+    AddCommand(config, "EnableHall", QStringLiteral("Enable time tracking for the Hall of fame"),
+               {}, true);
+    config->addSeparator();
+    AddCommand(config, "Shadows", QStringLiteral("Enable 3D shadows on Tiles"), {}, true);
+    AddCommand(config, "ShowRomanized", QStringLiteral("Show Romanized Tilesets"), {}, true);
+    AddCommand(config, "CoolBackground", QStringLiteral("Gradient effect on Solid backgrounds"), {},
+               true);
+    AddCommand(config, "StretchBackground", QStringLiteral("Stretch Background"), {}, true);
+    AddCommand(config, "StretchTileset", QStringLiteral("Stretch Tileset"), {}, true);
+    AddCommand(config, "KeepRatio", QStringLiteral("Maintain Tileset's aspect ratio"), {}, true);
+    AddCommand(config, "ChangeBorders", QStringLiteral("Set Tiles' Border color"));
+    config->addSeparator();
+    AddCommand(config, "GoCheckPause", QStringLiteral("Pause game when losing focus"), {}, true);
+    AddCommand(config, "StartupGame", QStringLiteral("Begin game directly at startup"), {}, true);
+
+    QMenu* animations = AddMenu(view, "Animations1", QStringLiteral("Animations"));
+    AddCommand(animations, "Animate", QStringLiteral("Animate Board while building it"), {}, true);
+    AddCommand(animations, "AnimateTiles", QStringLiteral("Animate Tiles in Solitaire"), {}, true);
+    AddCommand(animations, "AnimateCursor", QStringLiteral("Animate Cool Cursor when clicking"), {},
+               true);
+
+    backgroundMenu_ = AddMenu(nullptr, "Background", QStringLiteral("&Background"));
+    backgroundGroup_ = new QActionGroup(this);
+    AddCommand(backgroundMenu_, "LoadBackground", QStringLiteral("Load from disk"), {}, true)
+        ->setActionGroup(backgroundGroup_);
+    AddCommand(backgroundMenu_, "None1", QStringLiteral("None (Solid)"), {}, true)
+        ->setActionGroup(backgroundGroup_);
+    backgroundMenu_->addSeparator();
+    tilesetMenu_ = AddMenu(nullptr, "Tileset", QStringLiteral("&Tileset"));
+    tilesetGroup_ = new QActionGroup(this);
+    AddCommand(tilesetMenu_, "Load1", QStringLiteral("Load from disk"), {}, true)
+        ->setActionGroup(tilesetGroup_);
+    tilesetMenu_->addSeparator();
+    layoutMenu_ = AddMenu(nullptr, "Layout1", QStringLiteral("&Layout"));
+    layoutGroup_ = new QActionGroup(this);
+}
+
+void MainWindow::BuildPopupMenu() {
+    popup_ = new QMenu(this);
+    popup_->setObjectName("PopupMenu1");
+    AddCommand(popup_, "Redraw1", QStringLiteral("Redraw"));
+    popup_->addSeparator();
+    AddCommand(popup_, "Back1", QStringLiteral("Back"));
+    AddCommand(popup_, "Hint3", QStringLiteral("Hint"));
+    AddCommand(popup_, "Shuffle2", QStringLiteral("Shuffle"));
+    AddCommand(popup_, "Pause2", QStringLiteral("Pause"));
+    AddCommand(popup_, "Restart2", QStringLiteral("Restart"));
+    AddCommand(popup_, "Stop1", QStringLiteral("Stop"));
+}
+
+void MainWindow::Connect(const char* name, std::function<void()> handler) {
+    const QString key = QString::fromLatin1(name);
+    if (QAction* action = Command(key))
+        connect(action, &QAction::triggered, this, [handler] { handler(); });
+    else if (QToolButton* button = ToolButton(key))
+        connect(button, &QToolButton::clicked, this, [handler] { handler(); });
+}
+
+// An option item: its check mark is the option; `after` does what the change needs.
+void MainWindow::ConnectOption(const char* name, bool Options::*mark, std::function<void()> after) {
+    QAction* action = Command(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, [this, action, mark, after](bool checked) {
+        game_->Settings().*mark = checked;
+        action->setChecked(checked);
+        if (after) after();
+    });
+}
+
+void MainWindow::ConnectCommands() {
+    TTavuri& g = *game_;
+    for (const char* name : {"LastPlayedGame1", "ExplorerButton1"})
+        Connect(name, [&g] { g.NewGame(Sender::None); });
+    Connect("RandomSolitaireGame1", [&g] { g.RandomSolitaireGame1Click(); });
+    Connect("NewSpecificGame1", [&g] { g.NewSpecificGame1Click(); });
+    Connect("MahJonggSolitaire2PlayerSingleComputer1", [&g] { g.TwoPlayers(Sender::TwoPlayers); });
+    for (const char* name : {"Exit1", "ExitButton"})
+        Connect(name, [this] { close(); });
+    for (const char* name : {"Undo1", "ExplorerButton2", "Back1"})
+        Connect(name, [&g] { g.Back(); });
+    for (const char* name : {"GiveHint", "ExplorerButton3", "Hint3"})
+        Connect(name, [&g] { g.Hint(); });
+    for (const char* name : {"Shuffle1", "ShuffleButton", "Shuffle2"})
+        Connect(name, [&g] { g.Shuffle1Click(); });
+    for (const char* name : {"Pause1", "PauseButton", "Pause2"})
+        Connect(name, [&g] { g.PauseClick(); });
+    for (const char* name : {"Restart1", "Restart2"})
+        Connect(name, [&g] { g.Restart(); });
+    for (const char* name : {"Stoppe", "Stop1"})
+        Connect(name, [&g] { g.Stop(); });
+    Connect("Vertical", [this, &g] {
+        g.VerticalClick();
+        Command("Vertical")->setChecked(g.Settings().Vertical);
+    });
+    for (const char* name : {"Changeplayername", "Halloffame1", "HallFameButton"})
+        Connect(name, [&g] { g.ShowScores(); });
+    Connect("Redraw1", [this, &g] {
+        g.Play().ClearSelectionAndHint();
+        g.FullRedraw();
+        PaintPanel();
+    });
+
+    connect(welcome_->Classic(), &QPushButton::clicked, this,
+            [&g] { g.RandomSolitaireGame1Click(); });
+    connect(welcome_->SolitairePicture(), &QToolButton::clicked, this,
+            [&g] { g.RandomSolitaireGame1Click(); });
+    connect(welcome_->TwoPlayers(), &QPushButton::clicked, this,
+            [&g] { g.TwoPlayers(Sender::TwoPlayers); });
+    connect(welcome_->SameGame(), &QPushButton::clicked, this, [&g] { g.NewGame(Sender::None); });
+
+    // Options
+    ConnectOption("Toolbar1", &Options::Toolbar1, [this] { ApplyBars(); });
+    ConnectOption("ShowTitle", &Options::ShowTitle, [this] { ApplyBars(); });
+    ConnectOption("ShowHallFame", &Options::ShowHallFame, [this] {
+        ApplyBars();
+        PaintPanel();
+    });
+    ConnectOption("ShowGirls", &Options::ShowGirls, [this] { PaintPanel(); });
+    Connect("ShowTime", [this, &g] {
+        g.ShowTimeClick();
+        Command("ShowTime")->setChecked(g.Settings().ShowTime);
+    });
+    Connect("Moves", [this, &g] {
+        g.NStatus();
+        Command("Moves")->setChecked(g.Settings().Moves);
+    });
+    Connect("ShowFave", [this, &g] {
+        g.Settings().ShowFave = true;
+        ShowLayouts();
+    });
+    Connect("ViewAllLayouts", [this, &g] {
+        g.Settings().ShowFave = false;
+        ShowLayouts();
+    });
+    for (int style = 0; style <= 4; ++style) {
+        const QString name = QStringLiteral("Highlight%1").arg(style + 1);
+        connect(Command(name), &QAction::triggered, this, [this, style] { SetHighlight(style); });
+    }
+    ConnectOption("ShowCurrentTile", &Options::ShowCurrentTile, [this] { PaintPanel(); });
+    ConnectOption("OnlyPossibleMoves", &Options::OnlyPossibleMoves);
+    ConnectOption("Invert", &Options::Invert, [this] { view_.Invert = game_->Settings().Invert; });
+    ConnectOption("CoolStatus", &Options::CoolStatus);
+    ConnectOption("CoolMouse", &Options::CoolMouse, [this] { ApplyCursor(); });
+    ConnectOption("CoolToolbar", &Options::CoolToolbar, [this] { ApplyBars(); });
+    ConnectOption("FlatButtons", &Options::FlatButtons, [this] { ApplyFlatButtons(); });
+    Connect("SetMainFont", [this] { SetMainFontClick(); });
+    ConnectOption("Winnable", &Options::Winnable);
+    ConnectOption("Shuffable", &Options::Shuffable);
+    ConnectOption("EnableHall", &Options::EnableHall);
+    ConnectOption("Shadows", &Options::Shadows, [this, &g] {
+        view_.Shadows = g.Settings().Shadows;
+        g.FullRedraw();
+    });
+    ConnectOption("ShowRomanized", &Options::ShowRomanized, [this] { ResizePictures(); });
+    ConnectOption("CoolBackground", &Options::CoolBackground, [this] {
+        if (prefs_.Resources.Background == BackgroundSolidItem) LoadBackground();
+        tileset_.ChangeBorders(TilesetChoices());
+        game_->FullRedraw();
+    });
+    ConnectOption("StretchBackground", &Options::StretchBackground, [this] {
+        LoadBackground();
+        game_->FullRedraw();
+    });
+    ConnectOption("StretchTileset", &Options::StretchTileset, [this] {
+        Command("KeepRatio")->setEnabled(game_->Settings().StretchTileset);
+        ResizePictures();
+    });
+    ConnectOption("KeepRatio", &Options::KeepRatio, [this] { ResizePictures(); });
+    Connect("ChangeBorders", [this] { ChangeBordersClick(); });
+    ConnectOption("GoCheckPause", &Options::GoCheckPause);
+    ConnectOption("StartupGame", &Options::StartupGame);
+    ConnectOption("Animate", &Options::Animate);
+    ConnectOption("AnimateTiles", &Options::AnimateTiles);
+    ConnectOption("AnimateCursor", &Options::AnimateCursor, [this] {
+        pressedCursor_ = false;
+        ApplyCursor();
+    });
+    Connect("LoadBackground", [this] { BackgroundItemClick(BackgroundFromDiskItem); });
+    Connect("None1", [this] { BackgroundItemClick(BackgroundSolidItem); });
+    Connect("Load1", [this] { TilesetItemClick(TilesetFromDiskItem); });
+}
+
+} // namespace tavuri

@@ -1,0 +1,428 @@
+// Start-up and shutdown: Init, FormShow, FormResize with FinishInit, and FormCloseQuery; the
+// preferences applied to the window and gathered from it; the tileset and background loads.
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "core/tavuri.h"
+#include "layouts/favourites.h"
+#include "layouts/layout_file.h"
+#include "platform/directory_listing.h"
+#include "platform/files.h"
+#include "presentation/background.h"
+#include "presentation/board_renderer.h"
+#include "ui/core/dialog_placement.h"
+#include "ui/core/game_picture.h"
+#include "ui/core/main_window.h"
+#include "ui/core/welcome_panel.h"
+#include "ui/language/lang_form.h"
+#include "ui/persistence/hall_box.h"
+
+namespace tavuri {
+
+namespace {
+
+QRect ScreenArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+// A colour-dialog entry "ColorA=RRGGBB" holds the colour value in the BBGGRR order.
+QColor CustomColour(const std::string& entry) {
+    bool ok = false;
+    const unsigned value =
+        QString::fromStdString(entry.substr(std::min<size_t>(7, entry.size()))).toUInt(&ok, 16);
+    if (!ok) return Qt::white;
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+std::string CustomEntry(int index, const QColor& colour) {
+    const unsigned value = static_cast<unsigned>(colour.red()) |
+                           static_cast<unsigned>(colour.green()) << 8 |
+                           static_cast<unsigned>(colour.blue()) << 16;
+    return std::string("Color") + static_cast<char>('A' + index) + "=" +
+           QStringLiteral("%1").arg(value, 6, 16, QLatin1Char('0')).toUpper().toStdString();
+}
+
+QColor FromColourRef(std::int32_t value) {
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+} // namespace
+
+bool MainWindow::Init(const std::string& firstArgument, StartupProgress& progress) {
+    progress.Splashing("Initializing...");
+    firstArgument_ = firstArgument;
+    game_->ShowStatus(" ");
+    const QRect screen = ScreenArea();
+    resize(std::min(800, screen.width()), std::min(600, screen.height()) - 24);
+    progress.Advance(10);
+
+    progress.Splashing("Loading preferences...");
+    prefsFile_.Read(programDir_, ApplicationTitle, screen.width(), screen.height(), prefs_,
+                    game_->Settings());
+    game_->Shared().PlayerName = prefs_.PlayerName;
+    game_->Shared().GameSeed = prefs_.RandomSeed;
+    progress.Advance(10);
+    for (int i = 0; i < 16; ++i)
+        QColorDialog::setCustomColor(i, CustomColour(prefs_.CustomColors[static_cast<size_t>(i)]));
+
+    MoveOldTilesets(programDir_);
+    progress.Advance(5);
+    // The display switch: every display we run on has 16 bits or more, so it stays as it is.
+    progress.Advance(5);
+
+    progress.Splashing("Loading graphics...");
+    welcome_->SetSolitairePicture(QImage(QStringLiteral(":/jpeg/screen1.jpg")));
+    progress.Advance(1 + 2 + 5 + 5);
+
+    ResourceChoices& choices = prefs_.Resources;
+    const CatalogueError error =
+        LoadFiles(programDir_, firstArgument, false, choices, catalogue_, progress);
+    if (error != CatalogueError::None) {
+        startError_ = CatalogueErrorMessage(error, programDir_);
+        return false;
+    }
+    SharedVariables& vars = game_->Shared();
+    for (const auto& layout : catalogue_.Layouts)
+        vars.LayoutNames.push_back(layout.Name);
+    vars.ScoreCategory = choices.ScoreCategory;
+    vars.LastLayoutNumber = choices.LastLayoutNumber;
+    vars.CheckedLayout = catalogue_.CurrentLayout;
+    vars.CurrentLayoutPath = catalogue_.CurrentLayoutPath;
+    game_->ReadHallOfFame();
+    BuildResourceMenus();
+
+    if (choices.Language.empty()) ChooseLanguage();
+
+    progress.Splashing("Initializing...");
+    favourites_ = LoadOrCreateFavourites(programDir_);
+    ShowLayouts();
+    progress.Advance(5);
+
+    ApplyPreferences();
+    progress.Advance(5);
+    PlaceWindow();
+    progress.Advance(5);
+    return true;
+}
+
+void MainWindow::ChooseLanguage() {
+    QStringList captions;
+    for (const auto& language : catalogue_.Languages)
+        captions << QString::fromStdString(language.Name);
+    languageChooserShown_ = true;
+    LangForm chooser(captions, catalogue_.CheckedLanguage, this);
+    CentreOnScreen(chooser);
+    chooser.exec();
+    const QString chosen = chooser.Chosen();
+    if (chosen.isEmpty()) return;
+    for (std::size_t i = 0; i < catalogue_.Languages.size(); ++i)
+        if (catalogue_.Languages[i].Name == chosen.toStdString())
+            catalogue_.CheckedLanguage = static_cast<int>(i);
+    prefs_.Resources.Language = chosen.toStdString();
+    prefsFile_.WriteLanguage(prefs_.Resources.Language);
+}
+
+void MainWindow::ApplyPreferences() {
+    const Options& o = game_->Settings();
+    const std::pair<const char*, bool> marks[] = {
+        {"Vertical", o.Vertical},
+        {"Toolbar1", o.Toolbar1},
+        {"ShowTitle", o.ShowTitle},
+        {"ShowHallFame", o.ShowHallFame},
+        {"ShowGirls", o.ShowGirls},
+        {"ShowTime", o.ShowTime},
+        {"Moves", o.Moves},
+        {"ShowCurrentTile", o.ShowCurrentTile},
+        {"OnlyPossibleMoves", o.OnlyPossibleMoves},
+        {"Invert", o.Invert},
+        {"CoolStatus", o.CoolStatus},
+        {"CoolMouse", o.CoolMouse},
+        {"CoolToolbar", o.CoolToolbar},
+        {"FlatButtons", o.FlatButtons},
+        {"Winnable", o.Winnable},
+        {"Shuffable", o.Shuffable},
+        {"EnableHall", o.EnableHall},
+        {"Shadows", o.Shadows},
+        {"ShowRomanized", o.ShowRomanized},
+        {"CoolBackground", o.CoolBackground},
+        {"StretchBackground", o.StretchBackground},
+        {"StretchTileset", o.StretchTileset},
+        {"KeepRatio", o.KeepRatio},
+        {"GoCheckPause", o.GoCheckPause},
+        {"StartupGame", o.StartupGame},
+        {"Animate", o.Animate},
+        {"AnimateTiles", o.AnimateTiles},
+        {"AnimateCursor", o.AnimateCursor},
+    };
+    for (const auto& [name, on] : marks)
+        Command(QString::fromLatin1(name))->setChecked(on);
+    Command("KeepRatio")->setEnabled(o.StretchTileset);
+    view_.Invert = o.Invert;
+    view_.Shadows = o.Shadows;
+    SetHighlight(prefs_.Highlight);
+    ApplyBars();
+    ApplyFlatButtons();
+    ApplyCursor();
+}
+
+void MainWindow::PlaceWindow() {
+    const QRect screen = ScreenArea();
+    WindowBounds b = prefs_.Bounds;
+    if (screen.width() != prefs_.PreviousRes) {
+        b.Width = std::min(b.Width, screen.width());
+        b.Height = std::min(b.Height, screen.height());
+        b.Left = std::max(0, (screen.width() - b.Width) / 2);
+        b.Top = std::max(0, (screen.height() - b.Height) / 2);
+    }
+    // Bounds from a damaged file must still leave a window on the screen.
+    b.Width = std::clamp(b.Width, 320, std::max(320, screen.width()));
+    b.Height = std::clamp(b.Height, 240, std::max(240, screen.height()));
+    b.Left = std::clamp(b.Left, screen.left(), std::max(screen.left(), screen.right() - 100));
+    b.Top = std::clamp(b.Top, screen.top(), std::max(screen.top(), screen.bottom() - 100));
+    setGeometry(b.Left, b.Top, b.Width, b.Height);
+}
+
+void MainWindow::FormShow(StartupProgress& progress) {
+    progress.Splashing("Translating...");
+    SetTextStyle();
+    welcome_->CentreTexts();
+    progress.Advance(10);
+    progress.Advance(10);
+    progress.Advance(5);
+    game_->Shared().FirstShow = true;
+    PaintPanel();
+    resizeInstalled_ = true;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr && screen->depth() < 16)
+        QMessageBox::information(
+            this, QStringLiteral("Please Note !"),
+            QStringLiteral("You are running the game in 256-color mode (or even worse). It is "
+                           "strongly recommended to switch to 16-bit or 24-bit color depth "
+                           "modes. Otherwise, you should should select No Background and a "
+                           "tileset with few colors. Thanks for listening !"));
+    timerClassic_.start();
+}
+
+void MainWindow::ShowAsStored() {
+    if (prefs_.Maximize)
+        showMaximized();
+    else
+        show();
+}
+
+void MainWindow::FormResize() {
+    if (closing_ || !resizeInstalled_) return;
+    const QSize size = game_picture_->size();
+    if (size.isEmpty()) return;
+    pictureSize_ = size;
+    welcome_->move((size.width() - WelcomePanel::PanelWidth) / 2,
+                   (size.height() - WelcomePanel::PanelHeight) / 2);
+    renderer_->Resize(size);
+    game_->SetGamePictureSize(size.width(), size.height());
+    const bool first = game_->Shared().FirstShow;
+    if (game_->Mode() == GameMode::Starting) FinishInit();
+    if (tileset_.ChangeTexture(size, TilesetChoices()))
+        game_->SetTileSize(tileset_.TileWidth(), tileset_.TileHeight());
+    if (first) {
+        if (!finishedInit_) return;
+        game_->FullRedraw();
+        game_->Shared().FirstShow = false;
+        welcome_->setVisible(game_->Mode() == GameMode::Welcome);
+    } else {
+        LoadBackground();
+        game_->FullRedraw();
+    }
+    PaintPanel();
+    if (!activationInstalled_) {
+        activationInstalled_ = true;
+        connect(qApp, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) { ApplicationStateChanged(state); });
+    }
+}
+
+void MainWindow::FinishInit() {
+    LoadTileset();
+    LoadBackground();
+    SharedVariables& vars = game_->Shared();
+    if (IsShpPath(vars.CurrentLayoutPath))
+        game_->RunShpLayout(vars.CurrentLayoutPath);
+    else
+        game_->RunLayout(vars.CurrentLayoutPath);
+    finishedInit_ = true;
+    game_->IM(GameMode::Welcome);
+    const std::string argumentName = std::filesystem::path(firstArgument_).filename().string();
+    const int argumentLayout =
+        AsciiLower(firstArgument_).find(".lay") != std::string::npos
+            ? catalogue_.LayoutNumber(argumentName.substr(0, argumentName.size() - 4))
+            : 0;
+    if (argumentLayout > 0) {
+        // The catalogue made the argument's layout current; FinishInit deals it at once.
+        vars.CheckedLayout = argumentLayout;
+        game_->BeginGame();
+        ShowLayouts();
+    } else if (game_->Settings().StartupGame) {
+        game_->NewGame(Sender::None);
+    }
+    if (game_->Settings().ShowHallFame) {
+        hofBox_->show();
+        PaintPanel();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!closing_) FormCloseQuery();
+    event->accept();
+}
+
+void MainWindow::FormCloseQuery() {
+    closing_ = true;
+    prefs_.QuickSaved = false;
+    FinishRemovalAnimation();
+    game_->IM(GameMode::Closing);
+    timerClassic_.stop();
+    timerColumns_.stop();
+    disconnect(qApp, &QGuiApplication::applicationStateChanged, this, nullptr);
+    GatherPreferences();
+    prefsFile_.Write(ApplicationTitle, prefs_, game_->Settings());
+    hide();
+    game_->WriteHallOfFame();
+}
+
+void MainWindow::GatherPreferences() {
+    const SharedVariables& vars = game_->Shared();
+    prefs_.PlayerName = vars.PlayerName;
+    prefs_.RandomSeed = vars.GameSeed;
+    prefs_.Resources.ScoreCategory = vars.ScoreCategory;
+    prefs_.Resources.LastLayoutNumber = vars.LastLayoutNumber;
+    prefs_.Highlight = static_cast<int>(view_.Highlight);
+    const auto checkedPosition = [](const std::map<int, QAction*>& items) {
+        for (const auto& [position, item] : items)
+            if (item->isChecked()) return position;
+        return 0;
+    };
+    prefs_.Resources.Background = checkedPosition(backgroundItems_);
+    prefs_.Resources.Tileset = checkedPosition(tilesetItems_);
+    if (catalogue_.CheckedLanguage >= 0)
+        prefs_.Resources.Language =
+            catalogue_.Languages[static_cast<size_t>(catalogue_.CheckedLanguage)].Name;
+    for (int i = 0; i < 16; ++i)
+        prefs_.CustomColors[static_cast<size_t>(i)] = CustomEntry(i, QColorDialog::customColor(i));
+    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    prefs_.Bounds = {normal.x(), normal.y(), normal.width(), normal.height()};
+    prefs_.PreviousRes = ScreenArea().width();
+    prefs_.Maximize = isMaximized();
+}
+
+void MainWindow::BuildResourceMenus() {
+    for (std::size_t i = 0; i < catalogue_.Backgrounds.size(); ++i) {
+        const int position = FirstFoundBackgroundItem + static_cast<int>(i);
+        QAction* item =
+            backgroundMenu_->addAction(QString::fromStdString(catalogue_.Backgrounds[i].Name));
+        item->setCheckable(true);
+        item->setActionGroup(backgroundGroup_);
+        connect(item, &QAction::triggered, this,
+                [this, position] { BackgroundItemClick(position); });
+        backgroundItems_[position] = item;
+    }
+    backgroundItems_[BackgroundFromDiskItem] = Command("LoadBackground");
+    backgroundItems_[BackgroundSolidItem] = Command("None1");
+    for (std::size_t i = 0; i < catalogue_.Tilesets.size(); ++i) {
+        const int position = FirstFoundTilesetItem + static_cast<int>(i);
+        QAction* item =
+            tilesetMenu_->addAction(QString::fromStdString(catalogue_.Tilesets[i].Name));
+        item->setCheckable(true);
+        item->setActionGroup(tilesetGroup_);
+        connect(item, &QAction::triggered, this, [this, position] { TilesetItemClick(position); });
+        tilesetItems_[position] = item;
+    }
+    tilesetItems_[TilesetFromDiskItem] = Command("Load1");
+    const auto check = [](std::map<int, QAction*>& items, int position) {
+        if (const auto it = items.find(position); it != items.end()) it->second->setChecked(true);
+    };
+    check(backgroundItems_, prefs_.Resources.Background);
+    check(tilesetItems_, prefs_.Resources.Tileset);
+
+    for (int n = 1; n <= catalogue_.LayoutCount(); ++n) {
+        QAction* item = layoutMenu_->addAction(QString::fromStdString(catalogue_.LayoutName(n)));
+        item->setCheckable(true);
+        item->setActionGroup(layoutGroup_);
+        connect(item, &QAction::triggered, this, [this, n] { LayoutItemClick(n); });
+        layoutItems_.push_back(item);
+    }
+}
+
+bool MainWindow::LoadTileset() {
+    const int position = prefs_.Resources.Tileset;
+    std::string path = position == TilesetFromDiskItem ? prefs_.Resources.LastLoadedTileset
+                                                       : catalogue_.TilesetPath(position);
+    if (path.empty() || !FileExists(path)) {
+        path = QFileDialog::getOpenFileName(this,
+                                            QStringLiteral("Please choose a Tileset bitmap file"),
+                                            QString::fromStdString(programDir_ + "Tilesets"),
+                                            QStringLiteral("Tileset files (*.bmp *.jpg)"))
+                   .toStdString();
+        if (path.empty()) return false;
+        prefs_.Resources.LastLoadedTileset = path;
+        prefs_.Resources.Tileset = TilesetFromDiskItem;
+        tilesetItems_[TilesetFromDiskItem]->setChecked(true);
+    }
+    std::string error;
+    const QImage picture = LoadTilesetPicture(path, &error);
+    if (picture.isNull()) {
+        ShowMessage(error);
+        return false;
+    }
+    tileset_.SetPicture(picture);
+    return true;
+}
+
+void MainWindow::LoadBackground() {
+    const int position = prefs_.Resources.Background;
+    BackgroundChoice choice;
+    choice.Stretch = game_->Settings().StretchBackground;
+    choice.Gradient = game_->Settings().CoolBackground;
+    choice.Colour = FromColourRef(prefs_.ColorBackground);
+    if (position == BackgroundSolidItem) {
+        choice.Source = BackgroundSource::Solid;
+    } else if (position == BackgroundFromDiskItem) {
+        choice.Source = BackgroundSource::FromDisk;
+        choice.Path = prefs_.Resources.LastLoadedBackground;
+    } else {
+        choice.Source = BackgroundSource::Entry;
+        choice.Path = programDir_ + "Backgrounds";
+        const int i = position - FirstFoundBackgroundItem;
+        if (i >= 0 && i < static_cast<int>(catalogue_.Backgrounds.size()))
+            choice.Caption = catalogue_.Backgrounds[static_cast<size_t>(i)].Name;
+    }
+    QImage prepared = backgroundBitmap_;
+    std::string error;
+    const BackgroundResult result = ReloadBackground(choice, pictureSize_, prepared, &error);
+    if (result == BackgroundResult::Done) {
+        backgroundBitmap_ = prepared;
+    } else {
+        // A picture that is gone or unreadable gives the solid colour until one is chosen;
+        // no file dialog interrupts a start or a resize.
+        choice.Source = BackgroundSource::Solid;
+        ReloadBackground(choice, pictureSize_, backgroundBitmap_);
+        prefs_.Resources.Background = BackgroundSolidItem;
+        if (QAction* solid = Command("None1")) solid->setChecked(true);
+        if (result == BackgroundResult::Failed && !error.empty()) ShowMessage(error);
+    }
+    renderer_->SetBackground(backgroundBitmap_);
+}
+
+void MainWindow::ResizePictures() {
+    FormResize();
+}
+
+} // namespace tavuri

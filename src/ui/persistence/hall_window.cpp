@@ -1,0 +1,158 @@
+// The hall-of-fame window.
+#include "ui/persistence/hall_window.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "persistence/hall_text.h"
+
+namespace tavuri {
+
+namespace {
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+HallWindow::HallWindow(HallWindowData& data, std::vector<HallCategoryItem> categories,
+                       int currentCategory, bool openedFromGame, int hallRank,
+                       const QImage& background, QWidget* parent)
+    : QDialog(parent), data_(data), categories_(std::move(categories)),
+      gameCategory_(currentCategory), openedFromGame_(openedFromGame), hallRank_(hallRank) {
+    setObjectName("HallWindow");
+    setWindowTitle(QStringLiteral("Hall of Fame"));
+
+    table_ = new QTableWidget(HallRanks, 5, this);
+    table_->setObjectName("HallTable");
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setFocusPolicy(Qt::NoFocus);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    QFont mono = table_->font();
+    mono.setFamily(QStringLiteral("Courier New"));
+    mono.setStyleHint(QFont::TypeWriter);
+    table_->setFont(mono);
+    if (!background.isNull()) {
+        QPalette pal = table_->palette();
+        pal.setBrush(QPalette::Base, QBrush(background));
+        table_->setPalette(pal);
+    }
+
+    auto* text = new QLabel(
+        QStringLiteral("Choose a layout from the combo box below. You will get the 10 best scores "
+                       "for this layout. Press \"Reset Scores\" to delete the High Scores for this "
+                       "specific layout. When you win a game, you can still change the Player "
+                       "Name in real time."),
+        this);
+    text->setObjectName("Label45");
+    text->setWordWrap(true);
+
+    auto* group = new QGroupBox(QStringLiteral("Player Name"), this);
+    group->setObjectName("PlayerPanel");
+    name_ = new QLineEdit(FromUtf8(data_.PlayerName()), group);
+    name_->setObjectName("PlayerName");
+    name_->setMaxLength(8);
+    (new QVBoxLayout(group))->addWidget(name_);
+
+    combo_ = new QComboBox(this);
+    combo_->setObjectName("LayoutComboBox");
+    for (const auto& item : categories_)
+        combo_->addItem(item.Caption, item.Category);
+
+    auto* reset = new QPushButton(QStringLiteral("Reset Scores"), this);
+    reset->setObjectName("ResetButton");
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName("BitBtn1");
+    ok->setDefault(true);
+    auto* launch = new QPushButton(QStringLiteral("Launch"), this);
+    launch->setObjectName("BitBtn2");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(reset);
+    buttons->addStretch();
+    buttons->addWidget(launch);
+    buttons->addWidget(ok);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(table_, 0, 0, 1, 2);
+    layout->addWidget(text, 1, 0);
+    layout->addWidget(group, 1, 1);
+    layout->addWidget(combo_, 2, 0, 1, 2);
+    layout->addLayout(buttons, 3, 0, 1, 2);
+    table_->setMinimumSize(430, 330);
+
+    connect(combo_, &QComboBox::activated, this, [this] { GenerateList(SelectedCategory()); });
+    connect(name_, &QLineEdit::textEdited, this, [this](const QString& value) {
+        data_.PlayerNameEdited(value.toStdString());
+        GenerateList(SelectedCategory());
+    });
+    connect(reset, &QPushButton::clicked, this, [this] { DeleteHighscores(); });
+    connect(launch, &QPushButton::clicked, this, [this] {
+        if (SelectedCategory() == 0) return;
+        launched_ = true;
+        accept();
+    });
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    GenerateList(currentCategory);
+    setFixedSize(sizeHint());
+}
+
+int HallWindow::SelectedCategory() const {
+    return combo_->currentIndex() < 0 ? 0 : combo_->currentData().toInt();
+}
+
+void HallWindow::GenerateList(int category) {
+    const int index = combo_->findData(category);
+    if (index >= 0) combo_->setCurrentIndex(index);
+    const bool score = IsScoreCategory(category);
+    table_->setHorizontalHeaderLabels(
+        {QStringLiteral("Rank"), QStringLiteral("Player Name"),
+         score ? QStringLiteral("Score") : QStringLiteral("Time"),
+         category == 1040 ? QStringLiteral("Level") : QStringLiteral("Malus"),
+         QStringLiteral("Date")});
+    const auto records = data_.Records(category);
+    for (int rank = 1; rank <= HallRanks; ++rank) {
+        const HallRowText row =
+            HallWindowRow(category, records[static_cast<std::size_t>(rank - 1)]);
+        const QString cells[] = {QString::number(rank), FromUtf8(row.Name), FromUtf8(row.Value),
+                                 FromUtf8(row.Fourth), FromUtf8(row.Date)};
+        for (int column = 0; column < 5; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (column == 1 && openedFromGame_ && category == gameCategory_ && rank == hallRank_) {
+                item->setForeground(Qt::white);
+                item->setBackground(QColor(0, 128, 128));
+            }
+            table_->setItem(rank - 1, column, item);
+        }
+    }
+}
+
+bool HallWindow::DeleteHighscores(bool confirm) {
+    const int category = SelectedCategory();
+    if (category == 0) return false;
+    if (confirm &&
+        QMessageBox::question(
+            this, QStringLiteral("Please confirm"),
+            QStringLiteral(
+                "Do you really want to remove the Hall of Fame entries for this layout ?"),
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
+        return false;
+    data_.ResetScores(category);
+    GenerateList(category);
+    return true;
+}
+
+} // namespace tavuri

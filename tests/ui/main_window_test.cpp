@@ -1,0 +1,336 @@
+// The main window on a fresh copy of the shipped data: first start, playing Solitaire with the
+// mouse, closing, and damaged preference and hall-of-fame files.
+#include <gtest/gtest.h>
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <filesystem>
+
+#include "board/free_rule.h"
+#include "board/geometry.h"
+#include "board/tile_set.h"
+#include "core/tavuri.h"
+#include "platform/files.h"
+#include "platform/ini.h"
+#include "support/test_paths.h"
+#include "ui/core/game_picture.h"
+#include "ui/core/main_window.h"
+#include "ui/core/welcome_panel.h"
+#include "ui/persistence/hall_box.h"
+
+namespace tavuri {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Accepts every modal dialog that opens and remembers their object names.
+class DialogAnswerer {
+public:
+    DialogAnswerer() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                Seen.push_back(modal->objectName().toStdString());
+                if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->accept();
+            }
+        });
+        timer_.start();
+    }
+    bool Saw(const std::string& name) const {
+        return std::find(Seen.begin(), Seen.end(), name) != Seen.end();
+    }
+    std::vector<std::string> Seen;
+
+private:
+    QTimer timer_;
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* sub : {"Layouts", "Tilesets", "Backgrounds", "Musics", "Languages"})
+            fs::copy(test::SourceDir() / "data" / sub, dir.Path() / sub,
+                     fs::copy_options::recursive);
+        fs::copy(test::SourceDir() / "data" / "Favelay.ini", dir.Path() / "Favelay.ini");
+    }
+
+    // Starts the window as the program does and waits until the first screen is up.
+    void Start(const std::string& argument = "") {
+        window = std::make_unique<MainWindow>(dir.Path().string(), ticks);
+        NoStartupProgress progress;
+        ASSERT_TRUE(window->Init(argument, progress)) << window->StartError();
+        window->FormShow(progress);
+        window->ShowAsStored();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        for (int i = 0; i < 50 && window->Game().Mode() == GameMode::Starting; ++i)
+            QTest::qWait(10);
+        ASSERT_NE(window->Game().Mode(), GameMode::Starting);
+    }
+
+    TTavuri& Game() { return window->Game(); }
+
+    // Two free tiles of one match group, or nothing.
+    std::optional<std::pair<int, int>> FreePair() {
+        const Board& board = Game().TheBoard();
+        for (int a = 1; a <= TileCount; ++a) {
+            if (!board.Place(a).OnBoard() || !Dispo(board, Game().Mode(), a)) continue;
+            for (int b = a + 1; b <= TileCount; ++b)
+                if (MatchGroup(a) == MatchGroup(b) && board.Place(b).OnBoard() &&
+                    Dispo(board, Game().Mode(), b))
+                    return std::pair{a, b};
+        }
+        return std::nullopt;
+    }
+
+    // The pixel of the game picture at the middle of a tile's face.
+    QPoint Centre(int tile) {
+        const BoardGeometry& g = Game().Geometry();
+        const TilePosition p = Game().TheBoard().Place(tile);
+        const QPoint at(g.CoordX(p.Column - 1, p.Level - 1) + g.TileWidth / 2,
+                        g.CoordY(p.Row - 1, p.Level - 1) + g.TileHeight / 2);
+        EXPECT_EQ(
+            WhatTileThere(Game().TheBoard(), g, at.x() - g.BoardOriginX, at.y() - g.BoardOriginY),
+            tile);
+        return at;
+    }
+
+    void Click(int tile) {
+        QTest::mouseClick(window->Picture(), Qt::LeftButton, Qt::NoModifier, Centre(tile));
+        window->FinishRemovalAnimation();
+    }
+
+    test::ScratchDir dir;
+    ManualTicks ticks;
+    DialogAnswerer answers;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, ControlsCarryTheirNames) {
+    Start();
+    for (const char* name : {"LastPlayedGame1",
+                             "RandomSolitaireGame1",
+                             "NewSpecificGame1",
+                             "MahJonggSolitaire2PlayerSingleComputer1",
+                             "Exit1",
+                             "Undo1",
+                             "GiveHint",
+                             "Pause1",
+                             "Shuffle1",
+                             "Stoppe",
+                             "Restart1",
+                             "Vertical",
+                             "Changeplayername",
+                             "Halloffame1",
+                             "Toolbar1",
+                             "ShowTitle",
+                             "ShowHallFame",
+                             "ShowTime",
+                             "Moves",
+                             "Highlight1",
+                             "Highlight4",
+                             "Redraw1",
+                             "Back1",
+                             "Hint3",
+                             "Shuffle2",
+                             "Pause2",
+                             "Restart2",
+                             "Stop1"}) {
+        QAction* action = window->Command(name);
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->objectName(), name);
+    }
+    EXPECT_EQ(window->Command("NewSpecificGame1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F2));
+    for (const char* name : {"TilesLeftPanel", "MovesLeftPanel", "TimePanel", "StatusPanel",
+                             "TilesLeftLine", "MovesLeftLine", "TimeLine", "StatusText"})
+        EXPECT_NE(window->Field(name), nullptr) << name;
+    EXPECT_EQ(window->HofBox()->width(), 92);
+    EXPECT_EQ(window->TimerClassic().interval(), 50);
+    EXPECT_TRUE(window->TimerClassic().isActive());
+    EXPECT_EQ(window->TimerColumns().interval(), 12);
+    EXPECT_EQ(window->TimerColumns().timerType(), Qt::PreciseTimer);
+    // The welcome panel sits in the middle of the game picture.
+    const QRect welcome = window->Welcome()->geometry();
+    EXPECT_EQ(welcome.left(), (window->Picture()->width() - 505) / 2);
+    EXPECT_EQ(welcome.top(), (window->Picture()->height() - 401) / 2);
+}
+
+TEST_F(MainWindowTest, FirstRunAsksForTheLanguageAndShowsTheWelcomeScreen) {
+    Start();
+    EXPECT_TRUE(answers.Saw("LangForm"));
+    EXPECT_TRUE(window->LanguageChooserShown());
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_TRUE(window->Command("Highlight4")->isChecked()) << "a green rectangle";
+    EXPECT_EQ(window->View().Highlight, HighlightMode::GreenRectangle);
+    const int traditional = window->Catalogue().LayoutNumber("Traditional");
+    ASSERT_GT(traditional, 0);
+    EXPECT_EQ(Game().Shared().ScoreCategory, traditional);
+    EXPECT_EQ(Game().Shared().CurrentLayoutPath, dir.File("Layouts/Traditional.lay"));
+    QAction* checked = window->LayoutMenu()->actions().size() > 0 ? nullptr : nullptr;
+    for (QAction* a : window->LayoutMenu()->actions())
+        if (a->isChecked()) checked = a;
+    ASSERT_NE(checked, nullptr);
+    EXPECT_EQ(checked->text(), "Traditional");
+    EXPECT_EQ(Game().Mode(), GameMode::Welcome);
+    EXPECT_TRUE(window->Welcome()->isVisible());
+    // The chooser's answer reached the file at once.
+    Ini prefs;
+    ASSERT_TRUE(prefs.Load(dir.File("Tavuri.ini")));
+    EXPECT_EQ(prefs.ReadString("Tavuri", "Language", ""), "English");
+}
+
+TEST_F(MainWindowTest, TwoMatchingFreeTilesClickedVanishFromBoardAndPicture) {
+    Start();
+    Game().Settings().RandomSeed1 = true;
+    Game().Shared().GameSeed = 4242;
+    window->Command("RandomSolitaireGame1")->trigger(); // a random deal on Traditional
+    ASSERT_EQ(Game().Mode(), GameMode::Solitaire);
+    EXPECT_FALSE(window->Welcome()->isVisible());
+    const auto pair = FreePair();
+    ASSERT_TRUE(pair);
+    const auto [a, b] = *pair;
+    const QPoint pa = Centre(a), pb = Centre(b);
+    const QImage before = window->BoardBitmap().copy();
+    Click(a);
+    EXPECT_EQ(Game().Play().Selected1, a);
+    Click(b);
+    EXPECT_FALSE(Game().TheBoard().Place(a).OnBoard());
+    EXPECT_FALSE(Game().TheBoard().Place(b).OnBoard());
+    EXPECT_EQ(Game().TheBoard().TilesLeft, 142);
+    const QImage after = window->BoardBitmap().copy();
+    EXPECT_NE(before.pixel(pa), after.pixel(pa));
+    EXPECT_NE(before.pixel(pb), after.pixel(pb));
+    // The small repaints leave the same picture as painting everything again, and the screen
+    // shows it.
+    window->FullRedraw();
+    EXPECT_EQ(window->BoardBitmap(), after);
+    EXPECT_EQ(window->Picture()->Shown().convertToFormat(QImage::Format_RGB888),
+              after.convertToFormat(QImage::Format_RGB888));
+    EXPECT_EQ(window->Field("TilesLeftLine")->text(), "") << "until the next clock tick";
+    Game().Temps();
+    EXPECT_EQ(window->Field("TilesLeftLine")->text(), "142");
+}
+
+TEST_F(MainWindowTest, AWholeGameEndsInTheHallOfFame) {
+    Start();
+    Game().Settings().Winnable = true;
+    Game().Settings().AnimateTiles = false;
+    window->Welcome()->Classic()->click();
+    ASSERT_EQ(Game().Mode(), GameMode::Solitaire);
+    ticks.Advance(65'000);
+    for (int guard = 0; guard < 200 && Game().TheBoard().TilesLeft > 0; ++guard) {
+        const auto pair = FreePair();
+        if (!pair) {
+            Game().Shuffle1Click();
+            continue;
+        }
+        Click(pair->first);
+        Click(pair->second);
+    }
+    ASSERT_EQ(Game().TheBoard().TilesLeft, 0);
+    window->TimerClassic().stop();
+    Game().Temps(); // the tick that finds the board empty ends the game
+    EXPECT_TRUE(answers.Saw("GameOverForm"));
+    EXPECT_TRUE(answers.Saw("HallWindow"));
+    EXPECT_EQ(Game().Mode(), GameMode::Welcome);
+    const int traditional = window->Catalogue().LayoutNumber("Traditional");
+    EXPECT_EQ(Game().HallOfFame().HallRank(), 1);
+    EXPECT_EQ(std::string(Game().HallOfFame().Records(traditional)[0].Name()), "Player1 ");
+}
+
+TEST_F(MainWindowTest, ClosingWritesPreferencesAndHallOfFame) {
+    Start();
+    window->Command("Highlight2")->trigger();
+    window->Command("ShowGirls")->trigger();
+    window->close();
+    Ini prefs;
+    ASSERT_TRUE(prefs.Load(dir.File("Tavuri.ini")));
+    EXPECT_EQ(prefs.ReadString("Tavuri", "CurrentVersion", ""), "Tavuri 8.42");
+    EXPECT_EQ(prefs.ReadInteger("Tavuri", "Launches", 0), 1);
+    EXPECT_EQ(prefs.ReadInteger("Tavuri", "Highlight", 0), 1);
+    EXPECT_TRUE(prefs.ReadBool("Tavuri", "ShowGirls", false));
+    EXPECT_EQ(prefs.ReadInteger("Tavuri", "BoardNumber", 0),
+              window->Catalogue().LayoutNumber("Traditional"));
+    EXPECT_EQ(prefs.ReadString("Tavuri", "Language", ""), "English");
+    EXPECT_EQ(prefs.ReadInteger("Tavuri", "MidiNumber", 0), 1) << "Endless";
+    EXPECT_EQ(prefs.ReadString("Tavuri", "CustomColors", ""), std::string(96, 'F'));
+    for (const char* key :
+         {"XPos", "YPos", "WPos", "HPos", "PreviousRes", "Maximize", "FontName", "FontSize",
+          "AnimateChain", "SpeedFall", "StartLevel", "Background", "Tileset"})
+        EXPECT_TRUE(prefs.KeyExists("Tavuri", key)) << key;
+    Ini hall;
+    ASSERT_TRUE(hall.Load(dir.File("Hallfame.ini")));
+    for (const char* section : {"Rivers", "Rivers2", "Memory", "Clicks3", "Slider2", "Columns"})
+        EXPECT_TRUE(hall.KeyExists(section, "Rank10")) << section;
+
+    // The next start reads it all back and asks nothing.
+    answers.Seen.clear();
+    Start();
+    EXPECT_FALSE(answers.Saw("LangForm"));
+    EXPECT_TRUE(window->Command("Highlight2")->isChecked());
+    EXPECT_TRUE(window->Command("ShowGirls")->isChecked());
+}
+
+TEST_F(MainWindowTest, AnotherVersionDropsPicturesTuneAndBounds) {
+    dir.Write("Tavuri.ini", "[Tavuri]\r\nCurrentVersion=Tavuri 8.10\r\nBackground=4\r\n"
+                            "Tileset=4\r\nMidiNumber=2\r\nXPos=33\r\nYPos=44\r\nWPos=500\r\n"
+                            "HPos=400\r\nMaximize=0\r\nLanguage=English\r\nInvert=1\r\n");
+    Start();
+    const Preferences& p = window->Prefs();
+    EXPECT_FALSE(p.Current);
+    EXPECT_EQ(window->Catalogue().Backgrounds[p.Resources.Background - 3].Name, "Seashore");
+    EXPECT_EQ(window->Catalogue().Tilesets[p.Resources.Tileset - 3].Name, "Ivory");
+    EXPECT_EQ(window->Catalogue().Tunes[p.Resources.MidiNumber - 1].Name, "Endless");
+    EXPECT_NE(window->geometry().topLeft(), QPoint(33, 44));
+    EXPECT_TRUE(window->Command("Invert")->isChecked()) << "other options stay";
+}
+
+TEST_F(MainWindowTest, DamagedFilesStartWithDefaults) {
+    const std::string damaged[] = {
+        std::string("\x00\xff\xfe\x01[Tavuri]\x00\n=\n\x80\x81", 16),
+        "[Tavuri]\nHighlight\nXPos=99999999999\nWPos=-5\nHPos=abc\nFontSize=100000\n"
+        "Background=-77\nTileset=2147483647\nBoardNumber=99999\nLastBoard=-4\nMaximize=0\n"
+        "Language=English\n",
+    };
+    for (const auto& bytes : damaged) {
+        SCOPED_TRACE(bytes);
+        dir.Write("Tavuri.ini", bytes);
+        dir.Write("Hallfame.ini", bytes + "\n[Traditional]\nRank1=\xff\xfe\nRank2=x\n");
+        Start();
+        EXPECT_EQ(Game().Mode(), GameMode::Welcome);
+        EXPECT_GE(window->Prefs().Resources.Background, 0);
+        EXPECT_TRUE(window->isVisible());
+        window->Welcome()->Classic()->click();
+        EXPECT_EQ(Game().Mode(), GameMode::Solitaire);
+        window->close();
+        window.reset();
+    }
+}
+
+TEST_F(MainWindowTest, MissingTunesOrLayoutsStopStartUp) {
+    fs::remove_all(dir.Path() / "Musics");
+    MainWindow w(dir.Path().string(), ticks);
+    NoStartupProgress progress;
+    EXPECT_FALSE(w.Init("", progress));
+    EXPECT_NE(w.StartError().find("Musics"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, ALayoutArgumentIsCopiedInAndPlayedAtOnce) {
+    test::ScratchDir elsewhere;
+    fs::copy(dir.Path() / "Layouts" / "Arena.lay", elsewhere.Path() / "My Arena.lay");
+    dir.Write("Tavuri.ini", "[Tavuri]\r\nLanguage=English\r\n");
+    Start((elsewhere.Path() / "My Arena.lay").string());
+    EXPECT_TRUE(FileExists(dir.File("Layouts/My Arena.lay")));
+    EXPECT_EQ(Game().Mode(), GameMode::Solitaire);
+    EXPECT_EQ(Game().Shared().ScoreCategory, window->Catalogue().LayoutNumber("My Arena"));
+}
+
+} // namespace
+} // namespace tavuri
