@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Measures a program's start-up on a private Xvfb display: milliseconds from exec until its
-# first window is mapped, and resident memory (MB) 3 seconds after the start.
+# main window (the first visible window whose title matches TITLE, a regular expression; a
+# splash screen does not count) is mapped, and resident memory (MB) 3 seconds after the start.
 # Runs several programs interleaved, so a busy machine slows them alike.
-#   tools/measure_startup.sh ROUNDS "NAME=COMMAND" ["NAME=COMMAND" ...]
-# e.g. tools/measure_startup.sh 5 "tavuri=build/release/tavuri" "kmahjongg=/usr/games/kmahjongg"
+#   tools/measure_startup.sh ROUNDS "NAME=TITLE=COMMAND" ["NAME=TITLE=COMMAND" ...]
+# e.g. tools/measure_startup.sh 5 "tavuri=^Tavuri 8=build/release/tavuri" \
+#          "kmahjongg=KMahjongg=/usr/games/kmahjongg"
 # Needs xvfb, xdotool and dbus (dbus-run-session) from Debian.
 set -euo pipefail
 rounds=$1
@@ -15,15 +17,14 @@ trap 'kill $xvfb 2>/dev/null' EXIT
 sleep 1
 export DISPLAY=$display
 
-measure() { # command -> "ms rssMB"
+measure() { # command title -> "ms rssMB"
     local start end pid wid rss
     start=$(date +%s%N)
     dbus-run-session -- bash -c "exec $1" >/dev/null 2>&1 &
     pid=$!
     wid=""
     for _ in $(seq 1 2000); do
-        wid=$(xdotool search --onlyvisible --pid "$(pgrep -n -P "$pid" || echo $pid)" 2>/dev/null | head -1 || true)
-        [ -z "$wid" ] && wid=$(xdotool search --onlyvisible --name '.' 2>/dev/null | head -1 || true)
+        wid=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -1 || true)
         [ -n "$wid" ] && break
         sleep 0.002
     done
@@ -43,7 +44,8 @@ measure() { # command -> "ms rssMB"
 for ((round = 1; round <= rounds; ++round)); do
     for spec in "$@"; do
         name=${spec%%=*}
-        echo "$name $(measure "${spec#*=}")"
+        rest=${spec#*=}
+        echo "$name $(measure "${rest#*=}" "${rest%%=*}")"
     done
 done | awk '{ print; t[$1] = t[$1] " " $2; m[$1] = m[$1] " " $3 }
     END { for (n in t) print "median", n, "start_ms", median(t[n]), "rss_mb", median(m[n]) }
