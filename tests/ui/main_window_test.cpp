@@ -70,9 +70,13 @@ protected:
         window->FormShow(progress);
         window->ShowAsStored();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        for (int i = 0; i < 50 && window->Game().Mode() == GameMode::Starting; ++i)
+        const auto settled = [this] {
+            return window->Game().Mode() != GameMode::Starting && !window->ResizePending() &&
+                   window->BoardBitmap().size() == window->Picture()->size();
+        };
+        for (int i = 0; i < 100 && !settled(); ++i)
             QTest::qWait(10);
-        ASSERT_NE(window->Game().Mode(), GameMode::Starting);
+        ASSERT_TRUE(settled());
     }
 
     TTavuri& Game() { return window->Game(); }
