@@ -222,6 +222,36 @@ TEST_F(MainWindowTest, TwoMatchingFreeTilesClickedVanishFromBoardAndPicture) {
     EXPECT_EQ(window->Field("TilesLeftLine")->text(), "142");
 }
 
+TEST_F(MainWindowTest, PauseHidesTheBoardAndAnimatedScreensRunOnlyThere) {
+    Start();
+    window->Welcome()->Classic()->click();
+    const QImage board = window->BoardBitmap().copy();
+    window->Command("Pause1")->trigger();
+    EXPECT_EQ(Game().Mode(), GameMode::Paused);
+    EXPECT_EQ(window->Command("Pause1")->text(), "Continue");
+    EXPECT_EQ(window->ToolButton("PauseButton")->text(), "Play");
+    EXPECT_NE(window->BoardBitmap(), board) << "the board is hidden behind the background";
+    EXPECT_FALSE(window->TimerColumns().isActive()) << "the animation is off by default";
+
+    window->Command("AnimatePause")->trigger();
+    EXPECT_TRUE(window->TimerColumns().isActive());
+    for (int i = 0; i < 100 && !window->Picture()->HasOverlays(); ++i)
+        QTest::qWait(10);
+    EXPECT_TRUE(window->Picture()->HasOverlays()) << "the pause sprites circle";
+
+    window->ToolButton("PauseButton")->click();
+    EXPECT_EQ(Game().Mode(), GameMode::Solitaire);
+    EXPECT_EQ(window->Command("Pause1")->text(), "&Pause");
+    EXPECT_FALSE(window->TimerColumns().isActive());
+    EXPECT_FALSE(window->Picture()->HasOverlays());
+    EXPECT_EQ(window->BoardBitmap(), board) << "the board comes back as it was";
+
+    window->Command("Stoppe")->trigger();
+    EXPECT_EQ(Game().Mode(), GameMode::Welcome);
+    EXPECT_TRUE(window->TimerColumns().isActive()) << "the welcome screen's tiles circle";
+    EXPECT_TRUE(window->Welcome()->SameGame()->isVisible());
+}
+
 TEST_F(MainWindowTest, AWholeGameEndsInTheHallOfFame) {
     Start();
     Game().Settings().Winnable = true;

@@ -206,6 +206,9 @@ void MainWindow::BuildStatusBar() {
         label->setFrameShadow(QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest) + 12);
+        // A field keeps its height whether it shows text or not, so the game picture never
+        // changes size (and is never laid out again) when the fields fill.
+        label->setFixedHeight(label->fontMetrics().height() + 6);
         return label;
     };
     bar->addWidget(caption("TilesLeftPanel", QStringLiteral("Tiles")));

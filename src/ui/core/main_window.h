@@ -192,6 +192,7 @@ private:
     QImage hallPanel_;
     QSize pictureSize_{704, 468};
     bool resizePending_ = false;
+    int animationCounter_ = 0; // the animated pause and welcome screens
     // The chosen tileset and background pictures, decoded on other threads while start-up
     // goes on; taken by the first loads.
     std::future<QImage> tilesetDecoding_;

@@ -183,6 +183,7 @@ void MainWindow::ApplyPreferences() {
         {"KeepRatio", o.KeepRatio},
         {"GoCheckPause", o.GoCheckPause},
         {"StartupGame", o.StartupGame},
+        {"AnimatePause", o.AnimatePause},
         {"Animate", o.Animate},
         {"AnimateTiles", o.AnimateTiles},
         {"AnimateCursor", o.AnimateCursor},
