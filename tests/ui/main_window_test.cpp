@@ -252,6 +252,38 @@ TEST_F(MainWindowTest, PauseHidesTheBoardAndAnimatedScreensRunOnlyThere) {
     EXPECT_TRUE(window->Welcome()->SameGame()->isVisible());
 }
 
+TEST_F(MainWindowTest, BackgroundAndTilesetMenusChangeThePictures) {
+    Start();
+    window->Welcome()->Classic()->click();
+    const auto itemOf = [this](const char* menu, const QString& caption) -> QAction* {
+        for (QAction* a : window->findChild<QMenu*>(menu)->actions())
+            if (a->text() == caption) return a;
+        return nullptr;
+    };
+    const QImage seashore = window->BoardBitmap().copy();
+    QAction* silk = itemOf("Background", "Silk");
+    ASSERT_NE(silk, nullptr);
+    silk->trigger();
+    EXPECT_TRUE(silk->isChecked());
+    EXPECT_NE(window->BoardBitmap(), seashore);
+    const QImage silkBoard = window->BoardBitmap().copy();
+    window->Command("None1")->trigger(); // the colour dialog is answered with its colour
+    EXPECT_TRUE(window->Command("None1")->isChecked());
+    EXPECT_NE(window->BoardBitmap(), silkBoard);
+    QAction* candy = itemOf("Tileset", "Candy");
+    ASSERT_NE(candy, nullptr);
+    const QImage ivory = window->BoardBitmap().copy();
+    candy->trigger();
+    EXPECT_TRUE(candy->isChecked());
+    EXPECT_NE(window->BoardBitmap(), ivory);
+    window->close();
+    Ini prefs;
+    ASSERT_TRUE(prefs.Load(dir.File("Tavuri.ini")));
+    EXPECT_EQ(prefs.ReadInteger("Tavuri", "Background", -1), 1);
+    EXPECT_EQ(prefs.ReadInteger("Tavuri", "Tileset", -1), 3 + 0)
+        << "Candy is the first tileset found";
+}
+
 TEST_F(MainWindowTest, AWholeGameEndsInTheHallOfFame) {
     Start();
     Game().Settings().Winnable = true;

@@ -60,7 +60,7 @@ void MainWindow::ButtonUp(QMouseEvent* event) {
 
 void MainWindow::FormMouseMove(QMouseEvent* event) {
     const GameMode mode = game_->Mode();
-    if (mode == GameMode::Welcome) game_picture_->unsetCursor();
+    if (mode == GameMode::Welcome) game_picture_->setCursor(Qt::ArrowCursor);
     const bool boardMode = mode >= GameMode::Solitaire && mode <= GameMode::Clicks;
     if (!boardMode || mode == GameMode::Clicks) return;
     if (view_.Highlight == HighlightMode::None && mode != GameMode::Solitaire &&
@@ -73,7 +73,7 @@ void MainWindow::FormMouseMove(QMouseEvent* event) {
         WhatTileThere(game_->TheBoard(), g, at.x() - g.BoardOriginX, at.y() - g.BoardOriginY);
     if (o.CoolMouse && !pressedCursor_) {
         if (tile == 0)
-            game_picture_->unsetCursor();
+            game_picture_->setCursor(Qt::ArrowCursor);
         else
             game_picture_->setCursor(hand_);
     }

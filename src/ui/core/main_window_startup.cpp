@@ -412,7 +412,7 @@ bool MainWindow::LoadTileset() {
         if (path.empty()) return false;
         prefs_.Resources.LastLoadedTileset = path;
         prefs_.Resources.Tileset = TilesetFromDiskItem;
-        tilesetItems_[TilesetFromDiskItem]->setChecked(true);
+        if (QAction* fromDisk = Command("Load1")) fromDisk->setChecked(true);
     }
     std::string error;
     QImage picture = tilesetDecoding_.valid() ? tilesetDecoding_.get() : QImage();
