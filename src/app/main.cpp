@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include <cstdio>
+#include <malloc.h>
 #include <string_view>
 
 #include "platform/ticks.h"
@@ -36,6 +37,10 @@ int main(int argc, char* argv[]) {
         }
         if (firstArgument.empty() && !arg.starts_with("-")) firstArgument = arg;
     }
+    // Start-up decodes and resamples large pictures once. A fixed threshold keeps such buffers
+    // in their own mappings, so freeing them gives the memory back instead of leaving the heap
+    // grown to their size (glibc otherwise raises the threshold after the first big free).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(tavuri::ApplicationTitle));
     // Everything the game reads and writes lies beside the program.

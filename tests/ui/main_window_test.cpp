@@ -70,9 +70,13 @@ protected:
         window->FormShow(progress);
         window->ShowAsStored();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        for (int i = 0; i < 50 && window->Game().Mode() == GameMode::Starting; ++i)
+        const auto settled = [this] {
+            return window->Game().Mode() != GameMode::Starting && !window->ResizePending() &&
+                   window->BoardBitmap().size() == window->Picture()->size();
+        };
+        for (int i = 0; i < 100 && !settled(); ++i)
             QTest::qWait(10);
-        ASSERT_NE(window->Game().Mode(), GameMode::Starting);
+        ASSERT_TRUE(settled());
     }
 
     TTavuri& Game() { return window->Game(); }
@@ -216,6 +220,68 @@ TEST_F(MainWindowTest, TwoMatchingFreeTilesClickedVanishFromBoardAndPicture) {
     EXPECT_EQ(window->Field("TilesLeftLine")->text(), "") << "until the next clock tick";
     Game().Temps();
     EXPECT_EQ(window->Field("TilesLeftLine")->text(), "142");
+}
+
+TEST_F(MainWindowTest, PauseHidesTheBoardAndAnimatedScreensRunOnlyThere) {
+    Start();
+    window->Welcome()->Classic()->click();
+    const QImage board = window->BoardBitmap().copy();
+    window->Command("Pause1")->trigger();
+    EXPECT_EQ(Game().Mode(), GameMode::Paused);
+    EXPECT_EQ(window->Command("Pause1")->text(), "Continue");
+    EXPECT_EQ(window->ToolButton("PauseButton")->text(), "Play");
+    EXPECT_NE(window->BoardBitmap(), board) << "the board is hidden behind the background";
+    EXPECT_FALSE(window->TimerColumns().isActive()) << "the animation is off by default";
+
+    window->Command("AnimatePause")->trigger();
+    EXPECT_TRUE(window->TimerColumns().isActive());
+    for (int i = 0; i < 100 && !window->Picture()->HasOverlays(); ++i)
+        QTest::qWait(10);
+    EXPECT_TRUE(window->Picture()->HasOverlays()) << "the pause sprites circle";
+
+    window->ToolButton("PauseButton")->click();
+    EXPECT_EQ(Game().Mode(), GameMode::Solitaire);
+    EXPECT_EQ(window->Command("Pause1")->text(), "&Pause");
+    EXPECT_FALSE(window->TimerColumns().isActive());
+    EXPECT_FALSE(window->Picture()->HasOverlays());
+    EXPECT_EQ(window->BoardBitmap(), board) << "the board comes back as it was";
+
+    window->Command("Stoppe")->trigger();
+    EXPECT_EQ(Game().Mode(), GameMode::Welcome);
+    EXPECT_TRUE(window->TimerColumns().isActive()) << "the welcome screen's tiles circle";
+    EXPECT_TRUE(window->Welcome()->SameGame()->isVisible());
+}
+
+TEST_F(MainWindowTest, BackgroundAndTilesetMenusChangeThePictures) {
+    Start();
+    window->Welcome()->Classic()->click();
+    const auto itemOf = [this](const char* menu, const QString& caption) -> QAction* {
+        for (QAction* a : window->findChild<QMenu*>(menu)->actions())
+            if (a->text() == caption) return a;
+        return nullptr;
+    };
+    const QImage seashore = window->BoardBitmap().copy();
+    QAction* silk = itemOf("Background", "Silk");
+    ASSERT_NE(silk, nullptr);
+    silk->trigger();
+    EXPECT_TRUE(silk->isChecked());
+    EXPECT_NE(window->BoardBitmap(), seashore);
+    const QImage silkBoard = window->BoardBitmap().copy();
+    window->Command("None1")->trigger(); // the colour dialog is answered with its colour
+    EXPECT_TRUE(window->Command("None1")->isChecked());
+    EXPECT_NE(window->BoardBitmap(), silkBoard);
+    QAction* candy = itemOf("Tileset", "Candy");
+    ASSERT_NE(candy, nullptr);
+    const QImage ivory = window->BoardBitmap().copy();
+    candy->trigger();
+    EXPECT_TRUE(candy->isChecked());
+    EXPECT_NE(window->BoardBitmap(), ivory);
+    window->close();
+    Ini prefs;
+    ASSERT_TRUE(prefs.Load(dir.File("Tavuri.ini")));
+    EXPECT_EQ(prefs.ReadInteger("Tavuri", "Background", -1), 1);
+    EXPECT_EQ(prefs.ReadInteger("Tavuri", "Tileset", -1), 3 + 0)
+        << "Candy is the first tileset found";
 }
 
 TEST_F(MainWindowTest, AWholeGameEndsInTheHallOfFame) {

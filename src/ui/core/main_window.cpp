@@ -79,7 +79,7 @@ MainWindow::MainWindow(std::string programDir, const Ticks& ticks, QWidget* pare
     game_picture_->OnPress = [this](QMouseEvent* e) { HandDown(e); };
     game_picture_->OnMove = [this](QMouseEvent* e) { FormMouseMove(e); };
     game_picture_->OnRelease = [this](QMouseEvent* e) { ButtonUp(e); };
-    game_picture_->OnResize = [this] { FormResize(); };
+    game_picture_->OnResize = [this] { ScheduleFormResize(); };
     game_picture_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(game_picture_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (game_->Effects().PopupMenu) popup_->popup(game_picture_->mapToGlobal(at));
@@ -206,6 +206,9 @@ void MainWindow::BuildStatusBar() {
         label->setFrameShadow(QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest) + 12);
+        // A field keeps its height whether it shows text or not, so the game picture never
+        // changes size (and is never laid out again) when the fields fill.
+        label->setFixedHeight(label->fontMetrics().height() + 6);
         return label;
     };
     bar->addWidget(caption("TilesLeftPanel", QStringLiteral("Tiles")));

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -72,6 +73,8 @@ public:
     const BoardView& View() const { return view_; }
     const QImage& BoardBitmap() const;
     bool LanguageChooserShown() const { return languageChooserShown_; }
+    // A resize whose layout has not run yet.
+    bool ResizePending() const { return resizePending_; }
     bool RemovalAnimating() const { return animationRenderer_ != nullptr; }
     // Runs the removal animation to its end at once.
     void FinishRemovalAnimation();
@@ -118,7 +121,9 @@ private:
     void ConnectOption(const char* name, bool Options::*mark, std::function<void()> after = {});
 
     // Start-up and shutdown (main_window_startup.cpp)
+    void ScheduleFormResize();
     void FormResize();
+    void StartDecoding();
     void FinishInit();
     void FormCloseQuery();
     void ApplyPreferences();
@@ -186,7 +191,12 @@ private:
     QImage backgroundBitmap_;
     QImage hallPanel_;
     QSize pictureSize_{704, 468};
-    int tilesetGeneration_ = -1;
+    bool resizePending_ = false;
+    int animationCounter_ = 0; // the animated pause and welcome screens
+    // The chosen tileset and background pictures, decoded on other threads while start-up
+    // goes on; taken by the first loads.
+    std::future<QImage> tilesetDecoding_;
+    std::future<QImage> backgroundDecoding_;
 
     // The removal animation: its two tiles slide as overlays, one column per step.
     RemovalAnimation removal_;

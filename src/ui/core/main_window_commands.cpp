@@ -35,6 +35,10 @@ std::int32_t ToColourRef(const QColor& c) {
     return c.red() | c.green() << 8 | c.blue() << 16;
 }
 
+void Check(const std::map<int, QAction*>& items, int position) {
+    if (const auto it = items.find(position); it != items.end()) it->second->setChecked(true);
+}
+
 } // namespace
 
 void MainWindow::ShowLayouts() {
@@ -184,7 +188,7 @@ void MainWindow::BackgroundItemClick(int position) {
                 QStringLiteral("Background files (*.bmp *.jpg)"));
             game_->UnCheckPause();
             if (file.isEmpty()) {
-                backgroundItems_[before]->setChecked(true);
+                Check(backgroundItems_, before);
                 return;
             }
             r.LastLoadedBackground = file.toStdString();
@@ -196,7 +200,7 @@ void MainWindow::BackgroundItemClick(int position) {
         if (colour.isValid()) prefs_.ColorBackground = ToColourRef(colour);
     }
     r.Background = position;
-    backgroundItems_[position]->setChecked(true);
+    Check(backgroundItems_, position);
     LoadBackground();
     game_->FullRedraw();
     if (game_->Mode() >= GameMode::Welcome) ShowFond();
@@ -217,7 +221,7 @@ void MainWindow::TilesetItemClick(int position) {
                        .toStdString();
             game_->UnCheckPause();
             if (path.empty()) {
-                tilesetItems_[before]->setChecked(true);
+                Check(tilesetItems_, before);
                 return;
             }
         }
@@ -227,12 +231,12 @@ void MainWindow::TilesetItemClick(int position) {
     std::string error;
     const QImage picture = LoadTilesetPicture(path, &error);
     if (picture.isNull()) {
-        tilesetItems_[before]->setChecked(true);
+        Check(tilesetItems_, before);
         ShowMessage(error);
         return;
     }
     r.Tileset = position;
-    tilesetItems_[position]->setChecked(true);
+    Check(tilesetItems_, position);
     tileset_.SetPicture(picture);
     ResizePictures();
 }

@@ -32,9 +32,9 @@ QString Text(const std::string& text) {
 // The hall-of-fame window's view of the controller's table.
 class HallData final : public HallWindowData {
 public:
-    HallData(TTavuri& game, PreferencesFile& prefs, std::function<void()> repaintPanel,
-             bool openedFromGame, int category)
-        : game_(game), prefs_(prefs), repaintPanel_(std::move(repaintPanel)),
+    HallData(TTavuri& game, PreferencesFile& prefs, bool& ombrel,
+             std::function<void()> repaintPanel, bool openedFromGame, int category)
+        : game_(game), prefs_(prefs), ombrel_(ombrel), repaintPanel_(std::move(repaintPanel)),
           openedFromGame_(openedFromGame), category_(category) {}
 
     HallRecords Records(int category) const override {
@@ -45,8 +45,8 @@ public:
         SharedVariables& vars = game_.Shared();
         const PlayerNameOutcome outcome = PlayerNameChange(text, vars.PlayerName, openedFromGame_);
         if (outcome.Ombrel) {
-            Ombrel = *outcome.Ombrel;
-            prefs_.WriteOmbrel(Ombrel);
+            ombrel_ = *outcome.Ombrel;
+            prefs_.WriteOmbrel(ombrel_);
         }
         if (outcome.RenameEntry)
             game_.HallOfFame().SetEntryName(category_, game_.HallOfFame().HallRank(), text);
@@ -58,11 +58,10 @@ public:
         repaintPanel_();
     }
 
-    bool Ombrel = false;
-
 private:
     TTavuri& game_;
     PreferencesFile& prefs_;
+    bool& ombrel_; // the side panel's hidden picture set
     std::function<void()> repaintPanel_;
     bool openedFromGame_;
     int category_;
@@ -92,7 +91,11 @@ void MainWindow::Present(const QRect& area) {
         game_picture_->SetSource(&renderer_->BoardBitmap());
         return;
     }
-    game_picture_->update(area);
+    // "Animate Board while building it": every tile dealt shows at once.
+    if (game_->Settings().Animate)
+        game_picture_->repaint(area);
+    else
+        game_picture_->update(area);
 }
 
 void MainWindow::FullRedraw() {
@@ -225,7 +228,10 @@ void MainWindow::ApplyMode(const ModeEffects& e) {
     welcome_->setVisible(e.WelcomeVisible && !game_->Shared().FirstShow);
     const bool animatedScreens = game_->Settings().AnimatePause && e.TimerColumns;
     if (animatedScreens && !timerColumns_.isActive()) timerColumns_.start();
-    if (!animatedScreens) timerColumns_.stop();
+    if (!animatedScreens) {
+        timerColumns_.stop();
+        if (!animationRenderer_) game_picture_->ClearOverlays();
+    }
     if (e.RestartCursorAnimation) {
         pressedCursor_ = false;
         ApplyCursor();
@@ -267,14 +273,12 @@ HallWindowOutcome MainWindow::ShowHallWindow(std::int32_t category, bool openedF
         categories.push_back(
             {n, Text(vars.LayoutNames[static_cast<size_t>(n - 1)]) + QStringLiteral(" Layout")});
     HallData data(
-        *game_, prefsFile_, [this] { PaintPanel(); }, openedFromGame, category);
-    data.Ombrel = prefs_.Ombrel;
+        *game_, prefsFile_, prefs_.Ombrel, [this] { PaintPanel(); }, openedFromGame, category);
     static const QImage clouds(QStringLiteral(":/jpeg/nuages.jpg"));
     HallWindow window(data, std::move(categories), category, openedFromGame,
                       game_->HallOfFame().HallRank(), clouds, this);
     CentreOverGamePicture(window, game_picture_);
     window.exec();
-    prefs_.Ombrel = data.Ombrel;
     PaintPanel();
     HallWindowOutcome outcome;
     outcome.Result = window.Launched() ? HallWindowResult::Launch : HallWindowResult::Ok;

@@ -1,6 +1,10 @@
 // Input and time: the mouse on the game picture (cursor, hover mark, picks), keys, the focus,
 // the two timers, and the removal animation's steps.
 #include <QApplication>
+
+#include <array>
+#include <cmath>
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,6 +16,7 @@
 #include "presentation/board_renderer.h"
 #include "ui/core/game_picture.h"
 #include "ui/core/main_window.h"
+#include "ui/core/welcome_panel.h"
 
 namespace tavuri {
 
@@ -26,6 +31,11 @@ MouseButton ButtonOf(Qt::MouseButton button) {
     default:
         return MouseButton::Left;
     }
+}
+
+// Rounded toward zero to an even number.
+int Even(int v) {
+    return v - v % 2;
 }
 
 } // namespace
@@ -50,7 +60,7 @@ void MainWindow::ButtonUp(QMouseEvent* event) {
 
 void MainWindow::FormMouseMove(QMouseEvent* event) {
     const GameMode mode = game_->Mode();
-    if (mode == GameMode::Welcome) game_picture_->unsetCursor();
+    if (mode == GameMode::Welcome) game_picture_->setCursor(Qt::ArrowCursor);
     const bool boardMode = mode >= GameMode::Solitaire && mode <= GameMode::Clicks;
     if (!boardMode || mode == GameMode::Clicks) return;
     if (view_.Highlight == HighlightMode::None && mode != GameMode::Solitaire &&
@@ -63,7 +73,7 @@ void MainWindow::FormMouseMove(QMouseEvent* event) {
         WhatTileThere(game_->TheBoard(), g, at.x() - g.BoardOriginX, at.y() - g.BoardOriginY);
     if (o.CoolMouse && !pressedCursor_) {
         if (tile == 0)
-            game_picture_->unsetCursor();
+            game_picture_->setCursor(Qt::ArrowCursor);
         else
             game_picture_->setCursor(hand_);
     }
@@ -134,7 +144,43 @@ void MainWindow::Temps() {
     game_->Temps();
 }
 
-void MainWindow::Timer1Timer() {}
+// The animated pause and welcome screens: sprites circling over the background.
+void MainWindow::Timer1Timer() {
+    static const QImage pause(QStringLiteral(":/bitmaps/36.png"));
+    static const std::array<QImage, 6> logos = [] {
+        std::array<QImage, 6> pictures;
+        for (int k = 0; k < 6; ++k)
+            pictures[static_cast<size_t>(k)] =
+                QImage(QStringLiteral(":/bitmaps/%1.png").arg(51 + k));
+        return pictures;
+    }();
+    const int gw = pictureSize_.width(), gh = pictureSize_.height();
+    std::vector<GamePicture::Overlay> sprites;
+    if (game_->Mode() == GameMode::Paused) {
+        animationCounter_ += 2;
+        const double t = animationCounter_;
+        const int xA =
+            Even(static_cast<int>(std::trunc(std::sin(-t / 100) * 200)) + (gw - 150) / 2);
+        const int yA = static_cast<int>(std::trunc(std::cos(t / 200) * 190)) + (gh - 60) / 2;
+        const int xB = Even((gw - 150) / 2 - static_cast<int>(std::trunc(std::sin(t / 150) * 200)));
+        const int yB = (gh - 60) / 2 - static_cast<int>(std::trunc(std::sin(-t / 300) * 190));
+        sprites = {{pause, QPoint(xA, yA)}, {pause, QPoint(xB, yB)}};
+    } else if (game_->Mode() == GameMode::Welcome && gh >= WelcomePanel::PanelHeight) {
+        const int w = tileset_.TileWidth(), h = tileset_.TileHeight();
+        for (int i = 0; i <= 5; ++i) {
+            ++animationCounter_;
+            const double t = animationCounter_;
+            const int x =
+                Even(static_cast<int>(std::trunc(std::sin((-10 * i - t) / 100) * (gw / 2 + w))) +
+                     (gw - w) / 2);
+            const int y = static_cast<int>(std::trunc(std::cos((10 * i + t) / 100) * (gh / 2))) +
+                          (gh - h) / 2;
+            sprites.push_back({logos[static_cast<size_t>(5 - i)], QPoint(x, y)});
+        }
+        animationCounter_ -= 5;
+    }
+    game_picture_->SetOverlays(std::move(sprites));
+}
 
 // --- The removal animation
 

@@ -102,6 +102,8 @@ void MainWindow::BuildMenus() {
     AddCommand(config, "StartupGame", QStringLiteral("Begin game directly at startup"), {}, true);
 
     QMenu* animations = AddMenu(view, "Animations1", QStringLiteral("Animations"));
+    AddCommand(animations, "AnimatePause", QStringLiteral("Animate Pause and Start screens"), {},
+               true);
     AddCommand(animations, "Animate", QStringLiteral("Animate Board while building it"), {}, true);
     AddCommand(animations, "AnimateTiles", QStringLiteral("Animate Tiles in Solitaire"), {}, true);
     AddCommand(animations, "AnimateCursor", QStringLiteral("Animate Cool Cursor when clicking"), {},
@@ -256,6 +258,11 @@ void MainWindow::ConnectCommands() {
     Connect("ChangeBorders", [this] { ChangeBordersClick(); });
     ConnectOption("GoCheckPause", &Options::GoCheckPause);
     ConnectOption("StartupGame", &Options::StartupGame);
+    ConnectOption("AnimatePause", &Options::AnimatePause, [this, &g] {
+        // The screens start or stop their animation; the mode's effects say which run it.
+        ApplyMode(g.Effects());
+        if (g.Mode() == GameMode::Welcome || g.Mode() == GameMode::Paused) ShowFond();
+    });
     ConnectOption("Animate", &Options::Animate);
     ConnectOption("AnimateTiles", &Options::AnimateTiles);
     ConnectOption("AnimateCursor", &Options::AnimateCursor, [this] {

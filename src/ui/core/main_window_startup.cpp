@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "presentation/background.h"
 #include "presentation/board_renderer.h"
+#include "presentation/picture_file.h"
 #include "ui/core/dialog_placement.h"
 #include "ui/core/game_picture.h"
 #include "ui/core/main_window.h"
@@ -112,7 +113,29 @@ bool MainWindow::Init(const std::string& firstArgument, StartupProgress& progres
     progress.Advance(5);
     PlaceWindow();
     progress.Advance(5);
+    StartDecoding();
     return true;
+}
+
+void MainWindow::StartDecoding() {
+    const ResourceChoices& r = prefs_.Resources;
+    const std::string tileset =
+        r.Tileset == TilesetFromDiskItem ? r.LastLoadedTileset : catalogue_.TilesetPath(r.Tileset);
+    if (!tileset.empty() && FileExists(tileset))
+        tilesetDecoding_ =
+            std::async(std::launch::async, [tileset] { return LoadTilesetPicture(tileset); });
+    std::string background;
+    if (r.Background == BackgroundFromDiskItem) {
+        background = r.LastLoadedBackground;
+    } else {
+        const int i = r.Background - FirstFoundBackgroundItem;
+        if (i >= 0 && i < static_cast<int>(catalogue_.Backgrounds.size()))
+            background = BackgroundEntryFile(programDir_ + "Backgrounds",
+                                             catalogue_.Backgrounds[static_cast<size_t>(i)].Name);
+    }
+    if (!background.empty() && FileExists(background))
+        backgroundDecoding_ =
+            std::async(std::launch::async, [background] { return LoadPictureFile(background); });
 }
 
 void MainWindow::ChooseLanguage() {
@@ -160,6 +183,7 @@ void MainWindow::ApplyPreferences() {
         {"KeepRatio", o.KeepRatio},
         {"GoCheckPause", o.GoCheckPause},
         {"StartupGame", o.StartupGame},
+        {"AnimatePause", o.AnimatePause},
         {"Animate", o.Animate},
         {"AnimateTiles", o.AnimateTiles},
         {"AnimateCursor", o.AnimateCursor},
@@ -218,6 +242,20 @@ void MainWindow::ShowAsStored() {
         showMaximized();
     else
         show();
+}
+
+// Resizes that come in a burst (the first show, a maximise) are laid out once, at the size
+// they end at.
+void MainWindow::ScheduleFormResize() {
+    if (closing_ || !resizeInstalled_ || resizePending_) return;
+    resizePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            resizePending_ = false;
+            FormResize();
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::FormResize() {
@@ -374,10 +412,11 @@ bool MainWindow::LoadTileset() {
         if (path.empty()) return false;
         prefs_.Resources.LastLoadedTileset = path;
         prefs_.Resources.Tileset = TilesetFromDiskItem;
-        tilesetItems_[TilesetFromDiskItem]->setChecked(true);
+        if (QAction* fromDisk = Command("Load1")) fromDisk->setChecked(true);
     }
     std::string error;
-    const QImage picture = LoadTilesetPicture(path, &error);
+    QImage picture = tilesetDecoding_.valid() ? tilesetDecoding_.get() : QImage();
+    if (picture.isNull()) picture = LoadTilesetPicture(path, &error);
     if (picture.isNull()) {
         ShowMessage(error);
         return false;
@@ -406,7 +445,14 @@ void MainWindow::LoadBackground() {
     }
     QImage prepared = backgroundBitmap_;
     std::string error;
-    const BackgroundResult result = ReloadBackground(choice, pictureSize_, prepared, &error);
+    BackgroundResult result = BackgroundResult::Failed;
+    QImage decoded = backgroundDecoding_.valid() ? backgroundDecoding_.get() : QImage();
+    if (!decoded.isNull() && choice.Source != BackgroundSource::Solid) {
+        prepared = FitBackground(std::move(decoded), pictureSize_, choice.Stretch);
+        result = BackgroundResult::Done;
+    } else {
+        result = ReloadBackground(choice, pictureSize_, prepared, &error);
+    }
     if (result == BackgroundResult::Done) {
         backgroundBitmap_ = prepared;
     } else {

@@ -19,6 +19,7 @@ SplashWindow::SplashWindow(const QImage& picture, const QString& title, QWidget*
       picture_(picture.isNull() ? PlainSplashPicture(title)
                                 : picture.convertToFormat(QImage::Format_RGB32)) {
     setObjectName("Splash");
+    setWindowTitle(QStringLiteral("Tavuri"));
     {
         QPainter p(&picture_);
         QFont font(QStringLiteral("Arial"));
