@@ -38,9 +38,9 @@ Canvas PaintSilk(int width, int height) {
             // Silk shines in a broad soft band where the fold turns towards the light.
             const float hx = lx, hy = ly, hz = lz + 1.0f;
             const float hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-            const float spec = std::pow(Clamp01((nx * hx + ny * hy + nz * hz) / hl), 28.0f);
+            const float specular = std::pow(Clamp01((nx * hx + ny * hy + nz * hz) / hl), 28.0f);
             Colour c = Mix(shadow, base, std::pow(diffuse, 1.4f));
-            c = c + sheen * (0.6f * spec);
+            c = c + sheen * (0.6f * specular);
             // Valleys of the folds lie in their own shade.
             c = c * (0.82f + 0.18f * SmoothStep(-1.6f, 1.2f, h));
             // The fine weave.
