@@ -25,6 +25,12 @@ namespace tavuri {
 
 namespace {
 
+// The side panel's backdrop, decoded once for the panel and the two-player strip alike.
+const QImage& PanelBackdrop() {
+    static const QImage backdrop(QStringLiteral(":/hall_panel/backdrop.png"));
+    return backdrop;
+}
+
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -140,7 +146,6 @@ void MainWindow::ShowPanelHOF() {
 
 void MainWindow::PaintPanel() {
     if (!game_->Settings().ShowHallFame || !hofBox_->isVisible() || hofBox_->height() <= 0) return;
-    static const QImage backdrop(QStringLiteral(":/hall_panel/backdrop.png"));
     const Options& o = game_->Settings();
     const SharedVariables& vars = game_->Shared();
     GameMode mode = game_->Mode();
@@ -148,7 +153,7 @@ void MainWindow::PaintPanel() {
     if (mode == GameMode::Inactive) mode = vars.ModeBeforeInactive;
     HallPanelInput in;
     in.Height = hofBox_->height();
-    in.Backdrop = backdrop;
+    in.Backdrop = PanelBackdrop();
     in.ShowGirls = o.ShowGirls;
     in.ShowCurrentTile = o.ShowCurrentTile;
     in.FirstShow = vars.FirstShow;
@@ -192,9 +197,8 @@ void MainWindow::PaintCurrentTile() {
 
 void MainWindow::ShowPlayerTimes(const PlayerTimes& times) {
     if (!game_->Settings().ShowHallFame || hallPanel_.isNull()) return;
-    static const QImage backdrop(QStringLiteral(":/hall_panel/backdrop.png"));
-    PaintTwoPlayerStrip(hallPanel_, backdrop, times.Time1, times.Time2, times.PlayerTwoToMove,
-                        times.MoverLabelShown);
+    PaintTwoPlayerStrip(hallPanel_, PanelBackdrop(), times.Time1, times.Time2,
+                        times.PlayerTwoToMove, times.MoverLabelShown);
     hofBox_->SetPicture(hallPanel_);
 }
 
