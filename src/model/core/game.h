@@ -40,12 +40,20 @@ public:
     virtual void Start(Sender) {}
     // A mouse button released over the game picture, at a board-relative point.
     virtual void Click(std::int32_t, std::int32_t, MouseButton) {}
+    // The pointer moved over a game picture of the game's own.
+    virtual void Hover(std::int32_t, std::int32_t) {}
     // Extra work on each 50 ms clock tick.
     virtual void Tick() {}
     // Recounts the free tiles and the moves left (IsItFree).
     virtual void CountMoves() {}
     // One step of undo; false when the game has none.
     virtual bool GoBack() { return false; }
+    // Back's own branch, tried before the shared one: true when it took the command.
+    virtual bool BackFirst() { return false; }
+    // Whether Back can undo now, for a game whose Back is enabled only then.
+    virtual bool BackAvailable() const { return false; }
+    // Whether a board without tiles ends the game (a board of lines can empty and go on).
+    virtual bool ClearedBoardEnds() const { return true; }
     virtual void Hint() {}
     virtual void Shuffle() {}
 };

@@ -4,6 +4,7 @@
 
 #include "board/solitaire.h"
 #include "core/texts.h"
+#include "games/slider/slider.h"
 #include "platform/ticks.h"
 
 namespace tavuri {
@@ -26,6 +27,7 @@ TTavuri::TTavuri(Frontend& front, const Ticks& ticks, std::string programDir)
     TileBoard.TilesAtStart = TileBoard.TilesLeft = 144;
     BoardGeo.SetMargeHaute(CurrentMode, PictureWidth, PictureHeight);
     StatusText.Show(" ");
+    PlugGame(GameMode::Slider, std::make_unique<Slider>(*this));
 }
 
 TTavuri::~TTavuri() = default;
@@ -53,14 +55,31 @@ void TTavuri::IM(GameMode mode) {
     if (mode == GameMode::Slider || mode == GameMode::Hashira ||
         (mode >= GameMode::Welcome && mode <= GameMode::GameOverScreen))
         Window.ShowFond();
+    CurrentEffects = ModeEffectsFor(mode, ContextFor(mode));
+    Window.ApplyMode(CurrentEffects);
+}
+
+ModeContext TTavuri::ContextFor(GameMode mode) {
     ModeContext context;
     context.FirstShow = Vars.FirstShow;
     context.PlaySameGameAgain = PlaySameGameAgainShown;
+    context.SliderUndoAvailable = GameFor(mode).BackAvailable();
     context.PauseShowsContinue = PauseShowsContinue;
     context.CoolMouse = Opts.CoolMouse;
     context.AnimateCursor = Opts.AnimateCursor;
-    CurrentEffects = ModeEffectsFor(mode, context);
+    return context;
+}
+
+void TTavuri::RefreshCommands() {
+    const ModeEffects effects = ModeEffectsFor(CurrentMode, ContextFor(CurrentMode));
+    if (effects == CurrentEffects) return;
+    CurrentEffects = effects;
     Window.ApplyMode(CurrentEffects);
+}
+
+void TTavuri::PrepareOtherGame() {
+    if (Vars.ScoreCategory < 1000) Vars.LastLayoutNumber = Vars.ScoreCategory;
+    PauseShowsContinue = false;
 }
 
 void TTavuri::PlugGame(GameMode mode, std::unique_ptr<Game> game) {
@@ -131,6 +150,14 @@ void TTavuri::ButtonDown(MouseButton button, std::int32_t x, std::int32_t y) {
     GameFor(m).Click(x, y, button);
 }
 
+void TTavuri::SliderUp(MouseButton button, std::int32_t x, std::int32_t y) {
+    if (CurrentMode == GameMode::Slider) GameFor(CurrentMode).Click(x, y, button);
+}
+
+void TTavuri::SliderMove(std::int32_t x, std::int32_t y) {
+    if (CurrentMode == GameMode::Slider) GameFor(CurrentMode).Hover(x, y);
+}
+
 void TTavuri::RemovalAnimationDone() {
     SettleRemoval();
 }
@@ -143,6 +170,7 @@ void TTavuri::SettleRemoval() {
 
 void TTavuri::Back() {
     SettleRemoval();
+    if (GameFor(CurrentMode).BackFirst()) return;
     if (TileBoard.TilesLeft != 0 && TileBoard.TilesLeft != TileBoard.TilesAtStart) GoBack();
     if (StatusText.StatusBounce) {
         StatusText.StatusBounce = false;
@@ -276,6 +304,10 @@ void TTavuri::ShowFields(const StatusFields& fields) {
 void TTavuri::SetGamePictureSize(std::int32_t width, std::int32_t height) {
     PictureWidth = width;
     PictureHeight = height;
+    BoardGeo.SetMargeHaute(CurrentMode, PictureWidth, PictureHeight);
+}
+
+void TTavuri::SetMargeHaute() {
     BoardGeo.SetMargeHaute(CurrentMode, PictureWidth, PictureHeight);
 }
 

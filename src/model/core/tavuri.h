@@ -69,6 +69,11 @@ public:
     // Installs the model of a game other than Solitaire (modes 3..7).
     void PlugGame(GameMode mode, std::unique_ptr<Game> game);
     Game& GameFor(GameMode mode);
+    // Sets the commands again from the mode, after a game changed what it allows (Back).
+    void RefreshCommands();
+    // The first steps of every starter of a game other than Solitaire: a Solitaire category is
+    // kept as the layout to return to, and the pause commands take back their caption.
+    void PrepareOtherGame();
 
     // --- Solitaire starters and layouts
     void BeginGame();
@@ -84,6 +89,9 @@ public:
 
     // --- Play
     void ButtonDown(MouseButton button, std::int32_t x, std::int32_t y); // game-picture point
+    // The mouse on Slider's own box (box-relative points).
+    void SliderUp(MouseButton button, std::int32_t x, std::int32_t y);
+    void SliderMove(std::int32_t x, std::int32_t y);
     void RemovalAnimationDone();
     void Back();
     void GoBack();
@@ -118,6 +126,8 @@ public:
     // --- Window geometry: the game picture and the tile size of the tileset
     void SetGamePictureSize(std::int32_t width, std::int32_t height);
     void SetTileSize(std::int32_t width, std::int32_t height);
+    // Centres the board in the game picture for the running mode.
+    void SetMargeHaute();
 
     // --- State, read by the window and the tests; the games change it
     GameMode Mode() const { return CurrentMode; }
@@ -156,6 +166,7 @@ private:
     void AnnounceLayout();
     void Launch(std::int32_t category);
     void SettleRemoval();
+    ModeContext ContextFor(GameMode mode);
     void FreezeClock();
     void ShowFields(const StatusFields& fields);
     Solitaire& SolitaireFor(GameMode mode);

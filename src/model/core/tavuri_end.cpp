@@ -79,7 +79,7 @@ void TTavuri::FullRedraw() {
     if (CurrentMode == GameMode::Paused || CurrentMode == GameMode::Inactive) return;
     // A cleared board ends the game at its next repaint, once a second has passed.
     if (TileBoard.TilesLeft == 0 && CurrentMode != GameMode::LayoutEditor &&
-        PlayData.Clock.ElapsedSeconds > 0)
+        GameFor(CurrentMode).ClearedBoardEnds() && PlayData.Clock.ElapsedSeconds > 0)
         PlayData.GameFinished = true;
     if (PlayData.GameFinished) {
         GameOver();

@@ -8,6 +8,7 @@ inline constexpr const char* NewGameStarted = "New game started.";
 inline constexpr const char* TwoPlayerStarted = "Two-Player Solitaire started.";
 inline constexpr const char* SpecificBoardStarted = "Specific Board started. Random Seed #";
 inline constexpr const char* GameRestarted = "Game restarted.";
+inline constexpr const char* SliderStarted = "Mahjongg Slider started.";
 inline constexpr const char* NoMoreMoves = "SORRY, NO MORE MOVES !!";
 inline constexpr const char* NoMoreMovesIndent = "      "; // six spaces before it
 inline constexpr const char* StatusCleared = "   ";
