@@ -122,7 +122,8 @@ void BoardRenderer::Redraw() {
     const GameMode mode = view_.Mode;
     if (mode == GameMode::Paused || mode == GameMode::Inactive) return;
     if (Hooks.RefreshPanel) Hooks.RefreshPanel();
-    if (board_.TilesLeft == 0 && mode != GameMode::LayoutEditor && view_.ElapsedSeconds > 0) {
+    if (board_.TilesLeft == 0 && mode != GameMode::LayoutEditor && view_.ClearedBoardEnds &&
+        view_.ElapsedSeconds > 0) {
         if (Hooks.BoardCleared) Hooks.BoardCleared();
         return;
     }

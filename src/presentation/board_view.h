@@ -51,8 +51,10 @@ struct BoardView {
     // The layout editor's preview tile.
     GhostPlace GhostTile;
 
-    // The clock's seconds: a board found empty ends the game only once the clock has run.
+    // The clock's seconds: a board found empty ends the game only once the clock has run,
+    // and only in a game that a board without tiles ends.
     std::int32_t ElapsedSeconds = 0;
+    bool ClearedBoardEnds = true;
 };
 
 } // namespace tavuri

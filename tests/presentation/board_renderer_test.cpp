@@ -263,6 +263,12 @@ TEST_F(RendererTest, RedrawDispatchesByModeAndEndsAClearedGame) {
     view.Mode = GameMode::LayoutEditor; // the editor's empty board is just empty
     renderer.FullRedraw();
     EXPECT_EQ(cleared, 1);
+    // A game that a board without tiles does not end goes on being painted.
+    view.Mode = GameMode::Slider;
+    view.ClearedBoardEnds = false;
+    renderer.FullRedraw();
+    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(slider, 2);
 }
 
 TEST_F(RendererTest, WithoutABackgroundOfTheRightSizeTheRestIsBlack) {

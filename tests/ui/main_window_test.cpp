@@ -18,12 +18,14 @@
 #include "board/geometry.h"
 #include "board/tile_set.h"
 #include "core/tavuri.h"
+#include "games/slider/slider.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "support/test_paths.h"
 #include "ui/core/game_picture.h"
 #include "ui/core/main_window.h"
 #include "ui/core/welcome_panel.h"
+#include "ui/games/slider_panels.h"
 #include "ui/persistence/hall_box.h"
 
 namespace tavuri {
@@ -396,6 +398,62 @@ TEST_F(MainWindowTest, ALayoutArgumentIsCopiedInAndPlayedAtOnce) {
     EXPECT_TRUE(FileExists(dir.File("Layouts/My Arena.lay")));
     EXPECT_EQ(Game().Mode(), GameMode::Solitaire);
     EXPECT_EQ(Game().Shared().ScoreCategory, window->Catalogue().LayoutNumber("My Arena"));
+}
+
+TEST_F(MainWindowTest, SliderIsPlayedOnItsOwnBoxes) {
+    Start();
+    SliderPanels* panels = window->Slider();
+    EXPECT_FALSE(panels->Box()->isVisible());
+    QPushButton* easy = window->Welcome()->findChild<QPushButton*>("SliderEasyButton");
+    ASSERT_NE(easy, nullptr);
+    easy->click();
+    ASSERT_EQ(Game().Mode(), GameMode::Slider);
+    EXPECT_EQ(Game().Shared().ScoreCategory, 1030);
+    EXPECT_FALSE(window->Welcome()->isVisible());
+    EXPECT_TRUE(panels->Box()->isVisible());
+    EXPECT_TRUE(panels->Next()->isVisible());
+    EXPECT_TRUE(panels->Score()->isVisible());
+    EXPECT_EQ(panels->Score()->text(), "0");
+    // The boxes sit where the game picture's size puts them.
+    const QSize size = window->Picture()->size();
+    const int left = (size.width() - 469) / 2 - (size.width() - 469) / 2 % 2;
+    const int top = (size.height() - 320) / 2;
+    EXPECT_EQ(panels->Box()->geometry(), QRect(left, top, 320, 320));
+    EXPECT_EQ(panels->Next()->pos(), QPoint(left + 384, top + 36));
+    EXPECT_EQ(panels->Score()->pos(), QPoint(left + 364, top + 220));
+    EXPECT_FALSE(window->Command("Undo1")->isEnabled());
+
+    // A click on a tile of the box picks it, and the picture shows it inverted.
+    auto& slider = dynamic_cast<Slider&>(Game().GameFor(GameMode::Slider));
+    SliderCell tile;
+    for (int x = 1; x <= 9 && tile.None(); ++x)
+        for (int y = 1; y <= 9 && tile.None(); ++y)
+            if (slider.Board().Cell(x, y) != 0) tile = {x, y};
+    const QPoint centre(16 + 32 * (tile.X - 1) + 16, 13 + 32 * (tile.Y - 1) + 16);
+    const QImage before = panels->BoardPicture().copy();
+    QTest::mouseClick(panels->Box(), Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(slider.Selection(), tile);
+    EXPECT_NE(panels->BoardPicture(), before);
+
+    // Moving it to an empty neighbour enables Back.
+    SliderCell target;
+    for (const SliderCell c : {SliderCell{tile.X + 1, tile.Y}, SliderCell{tile.X - 1, tile.Y},
+                               SliderCell{tile.X, tile.Y + 1}, SliderCell{tile.X, tile.Y - 1}})
+        if (target.None() && SliderBoard::Inside(c.X, c.Y) && slider.Board().Cell(c) == 0)
+            target = c;
+    ASSERT_FALSE(target.None());
+    Game().Settings().AnimateNext = false;
+    QTest::mouseClick(panels->Box(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(16 + 32 * (target.X - 1) + 16, 13 + 32 * (target.Y - 1) + 16));
+    EXPECT_TRUE(slider.Selection().None());
+    EXPECT_TRUE(window->Command("Undo1")->isEnabled());
+    window->Command("Undo1")->trigger();
+    EXPECT_FALSE(window->Command("Undo1")->isEnabled());
+    EXPECT_EQ(slider.Board().TileCount(), 5);
+
+    window->Command("Stoppe")->trigger();
+    EXPECT_FALSE(panels->Box()->isVisible());
+    EXPECT_TRUE(window->Welcome()->isVisible());
 }
 
 } // namespace

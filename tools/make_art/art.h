@@ -34,4 +34,8 @@ QImage PauseBanner();
 std::vector<QImage> StartLogos();
 QImage ToolbarWallpaper();
 
+// Slider's board backdrop `Grid` (320 x 320) and the next box's `NextGrid` (64 x 144).
+QImage SliderGrid();
+QImage SliderNextGrid();
+
 } // namespace tavuri::art

@@ -88,6 +88,10 @@ int main(int argc, char** argv) {
         Save(logos[i], resources + QString("/bitmaps/%1.png").arg(51 + i));
     const QImage wallpaper = ToolbarWallpaper();
     Save(wallpaper, resources + "/toolbar/wallpaper.png");
+    const QImage sliderGrid = SliderGrid();
+    Save(sliderGrid, resources + "/slider/grid.png");
+    const QImage sliderNextGrid = SliderNextGrid();
+    Save(sliderNextGrid, resources + "/slider/next_grid.png");
 
     if (!preview.isEmpty()) {
         QDir().mkpath(preview);
@@ -138,6 +142,7 @@ int main(int argc, char** argv) {
         bp.drawTiledPixmap(bar.rect(), QPixmap::fromImage(wallpaper));
         bp.end();
         ContactSheet({bar}, 2).save(preview + "/wallpaper.png");
+        ContactSheet({sliderGrid, sliderNextGrid}, 2).save(preview + "/slider.png");
     }
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "presentation/board_renderer.h"
 #include "ui/core/game_picture.h"
 #include "ui/core/welcome_panel.h"
+#include "ui/games/slider_panels.h"
 #include "ui/persistence/hall_box.h"
 
 namespace tavuri {
@@ -75,6 +76,8 @@ MainWindow::MainWindow(std::string programDir, const Ticks& ticks, QWidget* pare
 
     hand_ = CursorFromResource(QStringLiteral(":/HAND.png"), Qt::PointingHandCursor);
     handPressed_ = CursorFromResource(QStringLiteral(":/HAND2.png"), Qt::ClosedHandCursor);
+    sliderPanels_ = new SliderPanels(game_picture_, *game_, hand_, handPressed_);
+    renderer_->Hooks.RedrawSlider = [this] { sliderPanels_->Redraw(view_.PenColor); };
 
     game_picture_->OnPress = [this](QMouseEvent* e) { HandDown(e); };
     game_picture_->OnMove = [this](QMouseEvent* e) { FormMouseMove(e); };

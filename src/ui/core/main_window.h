@@ -32,6 +32,7 @@ namespace tavuri {
 class BoardRenderer;
 class GamePicture;
 class HallBox;
+class SliderPanels;
 class TTavuri;
 class WelcomePanel;
 
@@ -62,6 +63,7 @@ public:
     GamePicture* Picture() const { return game_picture_; }
     HallBox* HofBox() const { return hofBox_; }
     WelcomePanel* Welcome() const { return welcome_; }
+    SliderPanels* Slider() const { return sliderPanels_; }
     QLabel* StatusText() const { return statusText_; }
     QLabel* Field(const char* name) const;
     QMenu* PopupMenu() const { return popup_; }
@@ -214,6 +216,7 @@ private:
     GamePicture* game_picture_ = nullptr;
     HallBox* hofBox_ = nullptr;
     WelcomePanel* welcome_ = nullptr;
+    SliderPanels* sliderPanels_ = nullptr; // Slider's boxes, over the game picture
     QToolBar* tools_ = nullptr;
     QMenu* popup_ = nullptr;
     QMenu* layoutMenu_ = nullptr;

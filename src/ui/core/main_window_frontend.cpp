@@ -18,6 +18,7 @@
 #include "ui/core/game_picture.h"
 #include "ui/core/main_window.h"
 #include "ui/core/welcome_panel.h"
+#include "ui/games/slider_panels.h"
 #include "ui/persistence/hall_box.h"
 #include "ui/persistence/hall_window.h"
 
@@ -86,6 +87,7 @@ void MainWindow::SyncView() {
     view_.HintTile1 = play.HintTile1;
     view_.HintTile2 = play.HintTile2;
     view_.ElapsedSeconds = play.Clock.ElapsedSeconds;
+    view_.ClearedBoardEnds = game_->GameFor(game_->Mode()).ClearedBoardEnds();
     view_.Invert = o.Invert;
     view_.Shadows = o.Shadows;
 }
@@ -228,6 +230,7 @@ void MainWindow::ApplyMode(const ModeEffects& e) {
     enable({"Restart1", "Restart2"}, e.Restart);
     enable({"Stoppe", "Stop1"}, e.Stop);
     SetPauseCaptions(e.PauseShowsContinue);
+    sliderPanels_->SetVisible(e.SliderPanels);
     if (e.PlaySameGameAgain) welcome_->EnterGameMode();
     welcome_->setVisible(e.WelcomeVisible && !game_->Shared().FirstShow);
     const bool animatedScreens = game_->Settings().AnimatePause && e.TimerColumns;

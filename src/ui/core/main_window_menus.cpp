@@ -25,6 +25,10 @@ void MainWindow::BuildMenus() {
     AddCommand(file, "MahJonggSolitaire2PlayerSingleComputer1",
                QStringLiteral("Solitaire (2-Player)"), QKeySequence(Qt::SHIFT | Qt::Key_F2));
     file->addSeparator();
+    AddCommand(file, "SliderEasy1", QStringLiteral("Slider (Easy)"), Qt::Key_F6);
+    AddCommand(file, "SliderHard1", QStringLiteral("Slider (Hard)"),
+               QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    file->addSeparator();
     AddCommand(file, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_C));
 
     QMenu* play = AddMenu(nullptr, "Play1", QStringLiteral("&Play"));
@@ -54,6 +58,8 @@ void MainWindow::BuildMenus() {
     AddCommand(view, "Moves", QStringLiteral("Show &Moves Left"),
                QKeySequence(Qt::CTRL | Qt::Key_M), true);
     view->addSeparator();
+    AddCommand(view, "ShowNext", QStringLiteral("Show Next Tiles"), {}, true);
+    view->addSeparator();
     AddCommand(view, "ShowFave", QStringLiteral("View Favorites Only"), {}, true);
     AddCommand(view, "ViewAllLayouts", QStringLiteral("View All Layouts"), {}, true);
     view->addSeparator();
@@ -72,6 +78,8 @@ void MainWindow::BuildMenus() {
     highlight->addSeparator();
     AddCommand(highlight, "ShowCurrentTile", QStringLiteral("Show Current Tile"), {}, true);
     AddCommand(highlight, "OnlyPossibleMoves", QStringLiteral("Only Possible Moves"), {}, true);
+    highlight->addSeparator();
+    AddCommand(highlight, "HighlightSlider", QStringLiteral("Highlight Slider"), {}, true);
     AddCommand(view, "Invert", QStringLiteral("&Invert selection"), {}, true);
     view->addSeparator();
     AddCommand(view, "CoolStatus", QStringLiteral("Cool Status"), {}, true);
@@ -108,6 +116,9 @@ void MainWindow::BuildMenus() {
     AddCommand(animations, "AnimateTiles", QStringLiteral("Animate Tiles in Solitaire"), {}, true);
     AddCommand(animations, "AnimateCursor", QStringLiteral("Animate Cool Cursor when clicking"), {},
                true);
+    AddCommand(animations, "AnimateSlider", QStringLiteral("Animate Sliding Tiles in Slider"), {},
+               true);
+    AddCommand(animations, "AnimateNext", QStringLiteral("Animate New Tiles in Slider"), {}, true);
 
     backgroundMenu_ = AddMenu(nullptr, "Background", QStringLiteral("&Background"));
     backgroundGroup_ = new QActionGroup(this);
@@ -163,6 +174,8 @@ void MainWindow::ConnectCommands() {
     Connect("RandomSolitaireGame1", [&g] { g.RandomSolitaireGame1Click(); });
     Connect("NewSpecificGame1", [&g] { g.NewSpecificGame1Click(); });
     Connect("MahJonggSolitaire2PlayerSingleComputer1", [&g] { g.TwoPlayers(Sender::TwoPlayers); });
+    Connect("SliderEasy1", [&g] { g.GameFor(GameMode::Slider).Start(Sender::SliderEasy); });
+    Connect("SliderHard1", [&g] { g.GameFor(GameMode::Slider).Start(Sender::SliderHard); });
     for (const char* name : {"Exit1", "ExitButton"})
         Connect(name, [this] { close(); });
     for (const char* name : {"Undo1", "ExplorerButton2", "Back1"})
@@ -196,6 +209,16 @@ void MainWindow::ConnectCommands() {
     connect(welcome_->TwoPlayers(), &QPushButton::clicked, this,
             [&g] { g.TwoPlayers(Sender::TwoPlayers); });
     connect(welcome_->SameGame(), &QPushButton::clicked, this, [&g] { g.NewGame(Sender::None); });
+    const auto slider = [&g](Sender sender) {
+        return [&g, sender] { g.GameFor(GameMode::Slider).Start(sender); };
+    };
+    connect(welcome_->AddGame(5, QImage(QStringLiteral(":/jpeg/screen5.jpg")),
+                              QStringLiteral("Slider - Form lines of tiles by sliding them !")),
+            &QToolButton::clicked, this, slider(Sender::WelcomePicture5));
+    connect(welcome_->AddGameButton(5, "SliderEasyButton", QStringLiteral("Easy")),
+            &QPushButton::clicked, this, slider(Sender::SliderEasy));
+    connect(welcome_->AddGameButton(5, "SliderHardButton", QStringLiteral("Hard")),
+            &QPushButton::clicked, this, slider(Sender::SliderHard));
 
     // Options
     ConnectOption("Toolbar1", &Options::Toolbar1, [this] { ApplyBars(); });
@@ -265,6 +288,12 @@ void MainWindow::ConnectCommands() {
     });
     ConnectOption("Animate", &Options::Animate);
     ConnectOption("AnimateTiles", &Options::AnimateTiles);
+    ConnectOption("AnimateSlider", &Options::AnimateSlider);
+    ConnectOption("AnimateNext", &Options::AnimateNext);
+    ConnectOption("HighlightSlider", &Options::HighlightSlider);
+    ConnectOption("ShowNext", &Options::ShowNext, [&g] {
+        if (g.Mode() == GameMode::Slider) g.FullRedraw();
+    });
     ConnectOption("AnimateCursor", &Options::AnimateCursor, [this] {
         pressedCursor_ = false;
         ApplyCursor();

@@ -24,6 +24,7 @@
 #include "ui/core/game_picture.h"
 #include "ui/core/main_window.h"
 #include "ui/core/welcome_panel.h"
+#include "ui/games/slider_panels.h"
 #include "ui/language/lang_form.h"
 #include "ui/persistence/hall_box.h"
 
@@ -187,6 +188,10 @@ void MainWindow::ApplyPreferences() {
         {"Animate", o.Animate},
         {"AnimateTiles", o.AnimateTiles},
         {"AnimateCursor", o.AnimateCursor},
+        {"AnimateSlider", o.AnimateSlider},
+        {"AnimateNext", o.AnimateNext},
+        {"HighlightSlider", o.HighlightSlider},
+        {"ShowNext", o.ShowNext},
     };
     for (const auto& [name, on] : marks)
         Command(QString::fromLatin1(name))->setChecked(on);
@@ -266,6 +271,7 @@ void MainWindow::FormResize() {
     welcome_->move((size.width() - WelcomePanel::PanelWidth) / 2,
                    (size.height() - WelcomePanel::PanelHeight) / 2);
     renderer_->Resize(size);
+    sliderPanels_->Place(size);
     game_->SetGamePictureSize(size.width(), size.height());
     const bool first = game_->Shared().FirstShow;
     if (game_->Mode() == GameMode::Starting) FinishInit();

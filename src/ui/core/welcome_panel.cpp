@@ -9,10 +9,16 @@
 namespace tavuri {
 
 namespace {
-constexpr int TitleTop = 14, DescriptionTop = 62, GamesTop = 130;
-constexpr int PictureWidth = 154, PictureHeight = 104;
-// Solitaire's picture and its buttons, centred as one block.
-constexpr int ButtonWidth = 160, GamesLeft = (505 - PictureWidth - 10 - ButtonWidth) / 2;
+constexpr int TitleTop = 14, DescriptionTop = 62;
+constexpr int PictureWidth = 154, PictureHeight = 104, ButtonHeight = 24;
+// Two rows of three games, each a picture with its buttons below it.
+constexpr int Gap = 10, GamesLeft = (505 - 3 * PictureWidth - 2 * Gap) / 2, GamesTop = 90;
+constexpr int RowPitch = PictureHeight + 2 + ButtonHeight + 10;
+
+QPoint GamePlace(int game) {
+    const int column = (game - 1) % 3, row = (game - 1) / 3;
+    return {GamesLeft + column * (PictureWidth + Gap), GamesTop + row * RowPitch};
+}
 } // namespace
 
 WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent) {
@@ -45,32 +51,62 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent) {
     descriptionFont.setBold(true);
     description_->setFont(descriptionFont);
 
-    solitairePicture_ = new QToolButton(this);
-    solitairePicture_->setObjectName("SpeedButton1");
-    solitairePicture_->setGeometry(GamesLeft, GamesTop, PictureWidth, PictureHeight);
-    solitairePicture_->setIconSize(QSize(150, 100));
-    solitairePicture_->setAutoRaise(true);
-    solitairePicture_->setToolTip(
+    AddGame(
+        1, QImage(),
         QStringLiteral("Tile-Matching game - Match the pairs when they're free on their sides !"));
-    solitairePicture_->installEventFilter(this);
-
-    const int buttonLeft = GamesLeft + PictureWidth + 10;
-    classic_ = new QPushButton(QStringLiteral("Classic"), this);
-    classic_->setObjectName("BitBtn1");
-    classic_->setGeometry(buttonLeft, GamesTop + 6, ButtonWidth, 28);
+    classic_ = AddGameButton(1, "BitBtn1", QStringLiteral("Classic"));
     classic_->setDefault(true);
-    twoPlayers_ = new QPushButton(QStringLiteral("Two Players"), this);
-    twoPlayers_->setObjectName("BitBtn2");
-    twoPlayers_->setGeometry(buttonLeft, GamesTop + 38, ButtonWidth, 28);
+    twoPlayers_ = AddGameButton(1, "BitBtn2", QStringLiteral("Two Players"));
     sameGame_ = new QPushButton(QStringLiteral("Play Same Game Again"), this);
     sameGame_->setObjectName("SameGameButton");
-    sameGame_->setGeometry(buttonLeft, GamesTop + 70, ButtonWidth, 28);
+    sameGame_->setGeometry((PanelWidth - 200) / 2, GamesTop + 2 * RowPitch, 200, 28);
     sameGame_->hide();
     CentreTexts();
 }
 
+QToolButton* WelcomePanel::AddGame(int game, const QImage& picture, const QString& hint) {
+    if (game < 1 || game > 6) return nullptr;
+    QToolButton*& button = pictures_[static_cast<size_t>(game - 1)];
+    if (button == nullptr) {
+        button = new QToolButton(this);
+        button->setObjectName(QStringLiteral("SpeedButton%1").arg(game));
+        button->setGeometry(QRect(GamePlace(game), QSize(PictureWidth, PictureHeight)));
+        button->setIconSize(QSize(150, 100));
+        button->setAutoRaise(true);
+        button->installEventFilter(this);
+    }
+    button->setToolTip(hint);
+    if (!picture.isNull()) button->setIcon(QIcon(QPixmap::fromImage(picture)));
+    return button;
+}
+
+QToolButton* WelcomePanel::GamePicture(int game) const {
+    return game >= 1 && game <= 6 ? pictures_[static_cast<size_t>(game - 1)] : nullptr;
+}
+
+QPushButton* WelcomePanel::AddGameButton(int game, const char* name, const QString& caption) {
+    if (game < 1 || game > 6) return nullptr;
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    buttons_[static_cast<size_t>(game - 1)].push_back(button);
+    PlaceButtons(game);
+    return button;
+}
+
+void WelcomePanel::PlaceButtons(int game) {
+    const std::vector<QPushButton*>& row = buttons_[static_cast<size_t>(game - 1)];
+    const int n = static_cast<int>(row.size());
+    const QPoint place = GamePlace(game);
+    for (int i = 0; i < n; ++i) {
+        const int left = place.x() + i * PictureWidth / n,
+                  right = place.x() + (i + 1) * PictureWidth / n;
+        row[static_cast<size_t>(i)]->setGeometry(left, place.y() + PictureHeight + 2, right - left,
+                                                 ButtonHeight);
+    }
+}
+
 void WelcomePanel::SetSolitairePicture(const QImage& picture) {
-    solitairePicture_->setIcon(QIcon(QPixmap::fromImage(picture)));
+    SolitairePicture()->setIcon(QIcon(QPixmap::fromImage(picture)));
 }
 
 void WelcomePanel::EnterGameMode() {
@@ -95,10 +131,12 @@ void WelcomePanel::CentreTexts() {
 
 bool WelcomePanel::eventFilter(QObject* watched, QEvent* event) {
     // Moving over a game picture shows its description.
-    if (watched == solitairePicture_ && event->type() == QEvent::Enter) {
-        description_->setText(solitairePicture_->toolTip());
-        CentreTexts();
-    }
+    if (event->type() == QEvent::Enter)
+        for (QToolButton* picture : pictures_)
+            if (picture != nullptr && watched == picture) {
+                description_->setText(picture->toolTip());
+                CentreTexts();
+            }
     return QFrame::eventFilter(watched, event);
 }
 

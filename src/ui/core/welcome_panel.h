@@ -1,9 +1,12 @@
 // The welcome panel `Welcome` (505 x 401) over the game picture: the title, the game
-// description line and, per game, its picture and buttons.
+// description line and, per game, its picture with its buttons below it.
 #pragma once
 
 #include <QFrame>
 #include <QImage>
+
+#include <array>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -26,7 +29,14 @@ public:
     // Centres the two title labels as one line, and the description.
     void CentreTexts();
 
-    QToolButton* SolitairePicture() const { return solitairePicture_; }
+    // Game n's picture `SpeedButton`n (1 Solitaire .. 6 Hashira) with its hint, in its place
+    // of the panel's two rows of three; a game not added has none.
+    QToolButton* AddGame(int game, const QImage& picture, const QString& hint);
+    QToolButton* GamePicture(int game) const;
+    // A button under game n's picture; the buttons of a game share the picture's width.
+    QPushButton* AddGameButton(int game, const char* name, const QString& caption);
+
+    QToolButton* SolitairePicture() const { return GamePicture(1); }
     QPushButton* Classic() const { return classic_; }
     QPushButton* TwoPlayers() const { return twoPlayers_; }
     QPushButton* SameGame() const { return sameGame_; }
@@ -36,10 +46,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void PlaceButtons(int game);
+
     QLabel* title1_;
     QLabel* title2_;
     QLabel* description_;
-    QToolButton* solitairePicture_;
+    std::array<QToolButton*, 6> pictures_{};
+    std::array<std::vector<QPushButton*>, 6> buttons_;
     QPushButton* classic_;
     QPushButton* twoPlayers_;
     QPushButton* sameGame_;
