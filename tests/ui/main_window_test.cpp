@@ -4,6 +4,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
@@ -454,6 +455,27 @@ TEST_F(MainWindowTest, SliderIsPlayedOnItsOwnBoxes) {
     window->Command("Stoppe")->trigger();
     EXPECT_FALSE(panels->Box()->isVisible());
     EXPECT_TRUE(window->Welcome()->isVisible());
+}
+
+TEST_F(MainWindowTest, TheHallOfFameListsAndLaunchesSlider) {
+    Start();
+    QStringList items;
+    // Runs inside the hall-of-fame window, before the answerer would close it.
+    QTimer::singleShot(0, [&items] {
+        auto* hall = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(hall, nullptr);
+        auto* combo = hall->findChild<QComboBox*>("LayoutComboBox");
+        ASSERT_NE(combo, nullptr);
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        combo->setCurrentIndex(static_cast<int>(items.indexOf("Slider (Hard)")));
+        hall->findChild<QPushButton*>("BitBtn2")->click();
+    });
+    window->Command("Halloffame1")->trigger();
+    EXPECT_EQ(items.mid(items.size() - 2), (QStringList{"Slider (Easy)", "Slider (Hard)"}));
+    EXPECT_EQ(Game().Mode(), GameMode::Slider);
+    EXPECT_EQ(Game().Shared().ScoreCategory, 1031);
+    EXPECT_FALSE(Game().Settings().JokerAllow);
 }
 
 } // namespace
