@@ -21,10 +21,6 @@ SliderBoard HalfFull() {
     return board;
 }
 
-int Centre(int cell, int origin) {
-    return origin + 32 * (cell - 1) + 16;
-}
-
 void BM_SliderMoveHalfFullBoard(benchmark::State& state) {
     QuietFrontend front;
     ManualTicks ticks;
@@ -38,8 +34,8 @@ void BM_SliderMoveHalfFullBoard(benchmark::State& state) {
     for (auto _ : state) {
         slider.SetPosition(board, {0, 1, 2}, 0);
         // The tile at (1, 9) goes the whole corridor to (1, 2).
-        tavuri.SliderUp(MouseButton::Left, Centre(1, 16), Centre(9, 13));
-        tavuri.SliderUp(MouseButton::Left, Centre(1, 16), Centre(2, 13));
+        tavuri.SliderUp(MouseButton::Left, SliderCentreX(1), SliderCentreY(9));
+        tavuri.SliderUp(MouseButton::Left, SliderCentreX(1), SliderCentreY(2));
         arrivals += slider.Board().TileCount() - board.TileCount();
         benchmark::DoNotOptimize(slider.Board());
     }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QThread>
 #include <QWidget>
 
 #include "core/tavuri.h"
@@ -57,8 +58,16 @@ protected:
         const MouseButton button = event->button() == Qt::RightButton    ? MouseButton::Right
                                    : event->button() == Qt::MiddleButton ? MouseButton::Middle
                                                                          : MouseButton::Left;
+        clicking_ = true;
         game_.SliderUp(button, at.x(), at.y());
+        clicking_ = false;
     }
+
+public:
+    // Whether a click is being handled: its repaints are the steps of an animation.
+    bool Clicking() const { return clicking_; }
+
+protected:
     void mouseMoveEvent(QMouseEvent* event) override {
         const QPoint at = event->position().toPoint();
         game_.SliderMove(at.x(), at.y());
@@ -74,9 +83,14 @@ private:
     TTavuri& game_;
     QCursor hand_, pressed_;
     bool pressedShown_ = false;
+    bool clicking_ = false;
 };
 
 namespace {
+
+// How long each repaint inside a click stays on screen: a tile slides a cell per step, and
+// an arriving tile shows for ten steps.
+constexpr unsigned long AnimationStepMs = 12;
 
 SliderArt LoadArt() {
     SliderArt art;
@@ -156,6 +170,7 @@ void SliderPanels::Redraw(QRgb penColor) {
     if (box_->isVisible()) {
         box_->repaint();
         nextBox_->repaint();
+        if (box_->Clicking()) QThread::msleep(AnimationStepMs);
     }
 }
 

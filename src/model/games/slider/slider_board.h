@@ -51,6 +51,14 @@ private:
 // covers 16 + 32(x - 1) <= px < 16 + 32x and 13 + 32(y - 1) <= py < 13 + 32y.
 std::optional<SliderCell> SliderCellAt(int px, int py);
 
+// The middle of a cell of the Slider box.
+inline int SliderCentreX(int x) {
+    return 32 * x;
+}
+inline int SliderCentreY(int y) {
+    return 32 * y - 3;
+}
+
 // Where the tile of a cell is drawn in the Slider box (its top-left corner).
 inline int SliderTileX(int x) {
     return 32 * x - 16;

@@ -29,6 +29,9 @@ TEST(SliderCellAt, MarginsBelongToNoCell) {
     };
     for (const CellCase& c : cases)
         EXPECT_EQ(SliderCellAt(c.Px, c.Py), c.Expected) << c.Px << "," << c.Py;
+    for (int x = 1; x <= 9; ++x)
+        for (int y = 1; y <= 9; ++y)
+            EXPECT_EQ(SliderCellAt(SliderCentreX(x), SliderCentreY(y)), (SliderCell{x, y}));
 }
 
 struct LineCase {
