@@ -10,6 +10,7 @@
 #include "board/random.h"
 #include "layouts/layout_file.h"
 #include "platform/ticks.h"
+#include "tool/play/play_command.h"
 
 namespace tavuri::tool {
 namespace {
@@ -18,7 +19,8 @@ constexpr const char* Usage =
     "usage: tavuri-tool deal FILE [--seed N] [--winnable] [--vertical]\n"
     "       tavuri-tool layout-info FILE\n"
     "       tavuri-tool render FILE [--seed N] [--winnable] [--size WxH] [--tileset PICTURE]\n"
-    "                   [--background PICTURE | --solid RRGGBB] [--no-shadows] -o OUT.png\n";
+    "                   [--background PICTURE | --solid RRGGBB] [--no-shadows] -o OUT.png\n"
+    "       tavuri-tool play GAME [OPTIONS] [MOVE ...]   (tavuri-tool play --help)\n";
 
 bool ReadLayout(const std::string& path, LayoutMap& map, std::string& title, std::string& tag,
                 std::ostream& err) {
@@ -133,6 +135,13 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     if (args[0] == "deal") return Deal(args, out, err);
     if (args[0] == "layout-info") return LayoutInfo(args, out, err);
+    if (args[0] == "play") {
+        if (args.size() == 2 && args[1] == "--help") {
+            out << PlayUsage;
+            return 0;
+        }
+        return PlayCommand(args, out, err);
+    }
     if (args[0] == "render") {
         if (render) return render(args, out, err);
         err << "tavuri-tool: render is not available: this tavuri-tool was built without Qt\n";

@@ -42,8 +42,11 @@ public:
     virtual void Click(std::int32_t, std::int32_t, MouseButton) {}
     // The pointer moved over a game picture of the game's own.
     virtual void Hover(std::int32_t, std::int32_t) {}
-    // Extra work on each 50 ms clock tick.
+    // Extra work on each 50 ms clock tick while the game is on show.
     virtual void Tick() {}
+    // Work on every clock tick whatever the mode, before the clock's own work; the running
+    // game's state is cleared by each new game, so a game not running finds nothing to do.
+    virtual void TickInAnyMode() {}
     // Recounts the free tiles and the moves left (IsItFree).
     virtual void CountMoves() {}
     // One step of undo; false when the game has none.
@@ -56,6 +59,9 @@ public:
     virtual bool ClearedBoardEnds() const { return true; }
     virtual void Hint() {}
     virtual void Shuffle() {}
+    // Whether the selection is part of the game's state (tiles turned up), which the Redraw
+    // command must keep rather than forget as a mere mark.
+    virtual bool SelectionIsState() const { return false; }
 };
 
 } // namespace tavuri

@@ -19,6 +19,8 @@ struct PlayState {
     std::int32_t HintTile1 = 0;
     std::int32_t HintTile2 = 0;
     std::int32_t HintIndex = 0;
+    // Memory: clock ticks until the two turned tiles are judged, 0 when no pair is pending.
+    std::int32_t MatchPending = 0;
 
     bool GameFinished = false;
     bool GameOverShown = false;

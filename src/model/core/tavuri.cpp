@@ -5,6 +5,7 @@
 #include "board/solitaire.h"
 #include "core/texts.h"
 #include "games/slider/slider.h"
+#include "games/memory/memory.h"
 #include "platform/ticks.h"
 
 namespace tavuri {
@@ -28,6 +29,7 @@ TTavuri::TTavuri(Frontend& front, const Ticks& ticks, std::string programDir)
     BoardGeo.SetMargeHaute(CurrentMode, PictureWidth, PictureHeight);
     StatusText.Show(" ");
     PlugGame(GameMode::Slider, std::make_unique<Slider>(*this));
+    PlugGame(GameMode::Memory, std::make_unique<tavuri::Memory>(*this));
 }
 
 TTavuri::~TTavuri() = default;
@@ -124,6 +126,11 @@ void TTavuri::StartNewGame(GameMode m, std::int32_t c, Sender sender) {
         RandomSolitaireGame1Click();
 }
 
+void TTavuri::Memory(Sender sender) {
+    if (CurrentMode == GameMode::Closing) return;
+    GameFor(GameMode::Memory).Start(sender);
+}
+
 void TTavuri::InitVar() {
     SettleRemoval();
     PlayData.ResetForNewGame(Now());
@@ -209,6 +216,12 @@ void TTavuri::Shuffle1Click() {
     if (PlayData.GameFinished || TileBoard.TilesLeft == 0) return;
     if (m != GameMode::Solitaire && m != GameMode::TwoPlayer && m != GameMode::Rivers) return;
     GameFor(m).Shuffle();
+}
+
+void TTavuri::Redraw1Click() {
+    SettleRemoval();
+    if (!GameFor(CurrentMode).SelectionIsState()) PlayData.ClearSelectionAndHint();
+    FullRedraw();
 }
 
 // --- Pause, focus and dialogs

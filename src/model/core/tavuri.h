@@ -66,6 +66,9 @@ public:
     void IM(GameMode mode); // the mode change; the window gets ModeEffects
     void NewGame(Sender sender = Sender::None);
     void InitVar();
+    // Headless play (the tool): no time passes, so a cleared board ends the game at once
+    // instead of waiting for its first second.
+    void RunWithoutClock() { WithoutClock = true; }
     // Installs the model of a game other than Solitaire (modes 3..7).
     void PlugGame(GameMode mode, std::unique_ptr<Game> game);
     Game& GameFor(GameMode mode);
@@ -74,6 +77,9 @@ public:
     // The first steps of every starter of a game other than Solitaire: a Solitaire category is
     // kept as the layout to return to, and the pause commands take back their caption.
     void PrepareOtherGame();
+
+    // --- The other games' starters
+    void Memory(Sender sender); // "Memory (Easy)", "Memory (Hard)", welcome picture 3
 
     // --- Solitaire starters and layouts
     void BeginGame();
@@ -100,6 +106,7 @@ public:
     void Shuffle1Click();
     void Stop();
     void PauseClick();
+    void Redraw1Click(); // pop-up "Redraw": forgets the marks and paints the board again
 
     // --- Clock and the end of a game
     void Temps(); // every 50 ms
@@ -180,6 +187,7 @@ private:
     ModeEffects CurrentEffects;
     bool PlaySameGameAgainShown = false;
     bool PauseShowsContinue = false;
+    bool WithoutClock = false;
     SharedVariables Vars;
     Options Opts;
     Board TileBoard;

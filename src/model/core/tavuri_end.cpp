@@ -25,6 +25,8 @@ bool IsClicks(std::int32_t c) {
 
 void TTavuri::Temps() {
     using M = GameMode;
+    for (const auto& game : OtherGames)
+        if (game) game->TickInAnyMode();
     GameFor(CurrentMode).Tick();
     if (CurrentMode >= M::Solitaire && CurrentMode <= M::Memory) {
         PlayData.Clock.UpdateElapsed(Now());
@@ -79,7 +81,8 @@ void TTavuri::FullRedraw() {
     if (CurrentMode == GameMode::Paused || CurrentMode == GameMode::Inactive) return;
     // A cleared board ends the game at its next repaint, once a second has passed.
     if (TileBoard.TilesLeft == 0 && CurrentMode != GameMode::LayoutEditor &&
-        GameFor(CurrentMode).ClearedBoardEnds() && PlayData.Clock.ElapsedSeconds > 0)
+        GameFor(CurrentMode).ClearedBoardEnds() &&
+        (PlayData.Clock.ElapsedSeconds > 0 || WithoutClock))
         PlayData.GameFinished = true;
     if (PlayData.GameFinished) {
         GameOver();

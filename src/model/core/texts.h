@@ -7,6 +7,7 @@ namespace tavuri::texts {
 inline constexpr const char* NewGameStarted = "New game started.";
 inline constexpr const char* TwoPlayerStarted = "Two-Player Solitaire started.";
 inline constexpr const char* SpecificBoardStarted = "Specific Board started. Random Seed #";
+inline constexpr const char* MemoryStarted = "Mahjongg Memory started.";
 inline constexpr const char* GameRestarted = "Game restarted.";
 inline constexpr const char* SliderStarted = "Mahjongg Slider started.";
 inline constexpr const char* NoMoreMoves = "SORRY, NO MORE MOVES !!";
