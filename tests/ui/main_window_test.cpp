@@ -14,6 +14,8 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <map>
+#include <sstream>
 
 #include "board/free_rule.h"
 #include "board/geometry.h"
@@ -23,6 +25,8 @@
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "support/test_paths.h"
+#include "tool/commands.h"
+#include "tool/play/board_play.h"
 #include "ui/core/game_picture.h"
 #include "ui/core/main_window.h"
 #include "ui/core/welcome_panel.h"
@@ -476,6 +480,172 @@ TEST_F(MainWindowTest, TheHallOfFameListsAndLaunchesSlider) {
     EXPECT_EQ(Game().Mode(), GameMode::Slider);
     EXPECT_EQ(Game().Shared().ScoreCategory, 1031);
     EXPECT_FALSE(Game().Settings().JokerAllow);
+}
+
+// Memory from the New menu, its shortcuts and the welcome picture; a tile turned by a click on
+// its back shows its face; "New game" plays the same size again.
+TEST_F(MainWindowTest, MemoryStartsFromItsMenuItemsAndTheWelcomePicture) {
+    Start();
+    EXPECT_EQ(window->Command("MahJonggMemoryNewGame1")->shortcut(), QKeySequence(Qt::Key_F4));
+    EXPECT_EQ(window->Command("MahJonggMemoryNewGameHard1")->shortcut(),
+              QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    QToolButton* picture = window->Welcome()->GamePicture(3);
+    ASSERT_TRUE(picture->isVisible());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(picture, &enter);
+    EXPECT_EQ(window->Welcome()->Description()->text(),
+              "Memory game - Play a Concentration game !");
+
+    picture->click();
+    ASSERT_EQ(Game().Mode(), GameMode::Memory);
+    EXPECT_EQ(Game().Shared().ScoreCategory, 1010);
+    EXPECT_EQ(Game().TheBoard().TilesLeft, 32);
+    for (const char* name : {"Undo1", "GiveHint", "Shuffle1", "Restart1"})
+        EXPECT_FALSE(window->Command(name)->isEnabled()) << name;
+    EXPECT_TRUE(window->Command("Pause1")->isEnabled());
+
+    // Tiles 1 and 5 have different faces; face down they look alike.
+    const auto face = [this](int tile) {
+        const QPoint at = Centre(tile);
+        return window->BoardBitmap().copy(at.x() - 8, at.y() - 8, 16, 16);
+    };
+    EXPECT_EQ(face(1), face(5));
+    QTest::mouseClick(window->Picture(), Qt::LeftButton, Qt::NoModifier, Centre(1));
+    EXPECT_EQ(Game().Play().Selected1, 1);
+    QTest::mouseClick(window->Picture(), Qt::LeftButton, Qt::NoModifier, Centre(5));
+    EXPECT_EQ(Game().Play().Selected2, 5);
+    EXPECT_NE(face(1), face(5)) << "both turned up";
+
+    window->Command("MahJonggMemoryNewGameHard1")->trigger();
+    EXPECT_EQ(Game().Shared().ScoreCategory, 1011);
+    EXPECT_EQ(Game().TheBoard().TilesLeft, 60);
+    window->Command("LastPlayedGame1")->trigger();
+    EXPECT_EQ(Game().Shared().ScoreCategory, 1011);
+    EXPECT_EQ(Game().TheBoard().TilesLeft, 60);
+}
+
+// The state blocks of `tavuri-tool play` output, without the effect lines.
+std::vector<std::string> PlayBlocks(const std::string& output) {
+    std::vector<std::string> blocks(1);
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("> ")) {
+            blocks.emplace_back();
+            continue;
+        }
+        const bool effect = line.starts_with("sound ") || line.starts_with("hint ") ||
+                            line.starts_with("message ") || line.starts_with("over ") ||
+                            line == "hidden" || line == "refused";
+        if (!effect) blocks.back() += line + "\n";
+    }
+    return blocks;
+}
+
+std::string RunPlay(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    EXPECT_EQ(tool::Run(args, out, err), 0) << err.str();
+    return out.str();
+}
+
+// The tool and the window, given the same clicks on the same numbered deal, pass through the
+// same states: the window clicked by pixel on the tile faces, the tool by tile numbers.
+TEST_F(MainWindowTest, ToolPlayReproducesTheWindowMoveByMove) {
+    const std::string layout =
+        (test::SourceDir() / "data" / "Layouts" / "Traditional.lay").string();
+    std::vector<std::string> args = {"play", "solitaire", "--layout", layout, "--seed", "7"};
+
+    // The moves come from the tool's own blocks: a blocked tile, a covered one, a mismatch and
+    // a cancel first, then pairs of free tiles, each chosen from the block before it.
+    std::map<std::array<int, 3>, int> tileAt;
+    std::vector<int> blocked, free;
+    {
+        std::istringstream in(PlayBlocks(RunPlay(args))[0]);
+        std::map<int, std::array<int, 3>> places;
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            std::string first;
+            words >> first;
+            if (first == "free") {
+                for (int n; words >> n;)
+                    free.push_back(n);
+            } else if (std::isdigit(static_cast<unsigned char>(first[0]))) {
+                std::array<int, 3> p{};
+                words >> p[0] >> p[1] >> p[2];
+                places[std::stoi(first)] = p;
+                tileAt[p] = std::stoi(first);
+            }
+        }
+        for (const auto& [n, p] : places)
+            if (std::find(free.begin(), free.end(), n) == free.end()) blocked.push_back(n);
+    }
+    int covered = 0, visibleBlocked = 0;
+    for (int n : blocked) {
+        const auto it = std::find_if(tileAt.begin(), tileAt.end(),
+                                     [n](const auto& e) { return e.second == n; });
+        const auto& p = it->first;
+        if (tileAt.contains({p[0], p[1], p[2] + 1}))
+            covered = n;
+        else if (p[2] == 1 && visibleBlocked == 0)
+            visibleBlocked = n;
+    }
+    ASSERT_NE(covered, 0);
+    ASSERT_NE(visibleBlocked, 0);
+    int otherGroup = 0;
+    for (int n : free)
+        if (MatchGroup(n) != MatchGroup(free[0])) otherGroup = n;
+    ASSERT_NE(otherGroup, 0);
+    for (int n : {visibleBlocked, covered})
+        args.insert(args.end(), {"click", std::to_string(n)});
+    args.insert(args.end(), {"pair", std::to_string(free[0]), std::to_string(otherGroup), "click",
+                             std::to_string(otherGroup)});
+    for (int round = 0; round < 12; ++round) {
+        const std::vector<std::string> blocks = PlayBlocks(RunPlay(args));
+        std::istringstream in(blocks.back());
+        std::vector<int> nowFree;
+        for (std::string line; std::getline(in, line);)
+            if (line.starts_with("free")) {
+                std::istringstream words(line.substr(4));
+                for (int n; words >> n;)
+                    nowFree.push_back(n);
+            }
+        const auto pair = std::adjacent_find(nowFree.begin(), nowFree.end(), [](int a, int b) {
+            return MatchGroup(a) == MatchGroup(b);
+        });
+        if (pair == nowFree.end()) break;
+        args.insert(args.end(), {"pair", std::to_string(*pair), std::to_string(*(pair + 1))});
+    }
+    const std::vector<std::string> toolBlocks = PlayBlocks(RunPlay(args));
+    ASSERT_GE(toolBlocks.size(), 10u);
+
+    Start();
+    Game().Settings().RandomSeed1 = true;
+    Game().Shared().GameSeed = 7;
+    Game().LoadLayoutClick(window->Catalogue().LayoutNumber("Traditional"));
+    ASSERT_EQ(Game().Mode(), GameMode::Solitaire);
+    const auto windowBlock = [this] {
+        std::ostringstream out;
+        tool::PrintBoardState(Game(), out, true);
+        return out.str();
+    };
+    const auto clickFace = [this](const std::string& number) {
+        const auto at = tool::TileFacePoint(Game(), std::stoi(number));
+        if (!at) return;
+        QTest::mouseClick(window->Picture(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(at->first, at->second));
+        window->FinishRemovalAnimation();
+    };
+    EXPECT_EQ(windowBlock(), toolBlocks[0]);
+    size_t block = 1;
+    for (size_t i = 6; i < args.size(); ++block) {
+        const bool pair = args[i] == "pair";
+        clickFace(args[i + 1]);
+        if (pair) clickFace(args[i + 2]);
+        i += pair ? 3 : 2;
+        ASSERT_LT(block, toolBlocks.size());
+        EXPECT_EQ(windowBlock(), toolBlocks[block]) << "after move " << block;
+    }
+    EXPECT_EQ(block, toolBlocks.size());
+    EXPECT_LT(Game().TheBoard().TilesLeft, 144);
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 
 #include "board/solitaire.h"
 #include "core/texts.h"
-#include "games/slider/slider.h"
 #include "games/memory/memory.h"
+#include "games/slider/slider.h"
 #include "platform/ticks.h"
 
 namespace tavuri {

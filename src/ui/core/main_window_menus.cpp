@@ -25,6 +25,9 @@ void MainWindow::BuildMenus() {
     AddCommand(file, "MahJonggSolitaire2PlayerSingleComputer1",
                QStringLiteral("Solitaire (2-Player)"), QKeySequence(Qt::SHIFT | Qt::Key_F2));
     file->addSeparator();
+    AddCommand(file, "MahJonggMemoryNewGame1", QStringLiteral("Memory (Easy)"), Qt::Key_F4);
+    AddCommand(file, "MahJonggMemoryNewGameHard1", QStringLiteral("Memory (Hard)"),
+               QKeySequence(Qt::SHIFT | Qt::Key_F4));
     AddCommand(file, "SliderEasy1", QStringLiteral("Slider (Easy)"), Qt::Key_F6);
     AddCommand(file, "SliderHard1", QStringLiteral("Slider (Hard)"),
                QKeySequence(Qt::SHIFT | Qt::Key_F6));
@@ -174,6 +177,8 @@ void MainWindow::ConnectCommands() {
     Connect("RandomSolitaireGame1", [&g] { g.RandomSolitaireGame1Click(); });
     Connect("NewSpecificGame1", [&g] { g.NewSpecificGame1Click(); });
     Connect("MahJonggSolitaire2PlayerSingleComputer1", [&g] { g.TwoPlayers(Sender::TwoPlayers); });
+    Connect("MahJonggMemoryNewGame1", [&g] { g.Memory(Sender::MemoryEasy); });
+    Connect("MahJonggMemoryNewGameHard1", [&g] { g.Memory(Sender::MemoryHard); });
     Connect("SliderEasy1", [&g] { g.GameFor(GameMode::Slider).Start(Sender::SliderEasy); });
     Connect("SliderHard1", [&g] { g.GameFor(GameMode::Slider).Start(Sender::SliderHard); });
     for (const char* name : {"Exit1", "ExitButton"})
@@ -197,8 +202,7 @@ void MainWindow::ConnectCommands() {
     for (const char* name : {"Changeplayername", "Halloffame1", "HallFameButton"})
         Connect(name, [&g] { g.ShowScores(); });
     Connect("Redraw1", [this, &g] {
-        g.Play().ClearSelectionAndHint();
-        g.FullRedraw();
+        g.Redraw1Click();
         PaintPanel();
     });
 
@@ -206,6 +210,9 @@ void MainWindow::ConnectCommands() {
             [&g] { g.RandomSolitaireGame1Click(); });
     connect(welcome_->SolitairePicture(), &QToolButton::clicked, this,
             [&g] { g.RandomSolitaireGame1Click(); });
+    connect(welcome_->AddGame(3, QImage(QStringLiteral(":/jpeg/screen3.jpg")),
+                              QStringLiteral("Memory game - Play a Concentration game !")),
+            &QToolButton::clicked, this, [&g] { g.Memory(Sender::WelcomePicture3); });
     connect(welcome_->TwoPlayers(), &QPushButton::clicked, this,
             [&g] { g.TwoPlayers(Sender::TwoPlayers); });
     connect(welcome_->SameGame(), &QPushButton::clicked, this, [&g] { g.NewGame(Sender::None); });
