@@ -8,6 +8,7 @@ namespace tavuri::tool {
 
 std::unique_ptr<PlayGame> MakeSolitairePlay();
 std::unique_ptr<PlayGame> MakeMemoryPlay();
+std::unique_ptr<PlayGame> MakeSliderPlay();
 
 namespace {
 
@@ -20,7 +21,7 @@ const std::map<std::string, Maker>& Makers() {
         {"memory", MakeMemoryPlay},
         {"rivers", nullptr},
         {"clicks", nullptr},
-        {"slider", nullptr},
+        {"slider", MakeSliderPlay},
         {"hashira", nullptr},
     };
     return makers;
