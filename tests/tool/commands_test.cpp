@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "support/test_paths.h"
+#include "support/tool_run.h"
 #include "tool/commands.h"
 
 namespace tavuri {
@@ -13,24 +14,9 @@ const char* const PinnedSeedOneTile1 = "1 3 10 1";
 const char* const PinnedSeedOneTile2 = "2 25 7 1";
 const char* const PinnedSeedOneTile3 = "3 19 7 3";
 
-struct Output {
-    int status;
-    std::string out, err;
-};
-
-Output RunTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = tool::Run(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);)
-        lines.push_back(l);
-    return lines;
-}
+using Output = test::ToolOutput;
+using test::Lines;
+using test::RunTool;
 
 TEST(ToolDeal, PrintsTilesPlacesFreeListAndMoves) {
     const auto traditional = test::ShippedLayout("Traditional");

@@ -9,29 +9,15 @@
 #include "layouts/layout_file.h"
 #include "support/layout_builder.h"
 #include "support/test_paths.h"
+#include "support/tool_run.h"
 #include "tool/commands.h"
 
 namespace tavuri {
 namespace {
 
-struct Output {
-    int status;
-    std::string out, err;
-};
-
-Output RunTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = tool::Run(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);)
-        lines.push_back(l);
-    return lines;
-}
+using Output = test::ToolOutput;
+using test::Lines;
+using test::RunTool;
 
 // One state block of a board game, read back from its lines.
 struct BoardBlock {
