@@ -69,6 +69,20 @@ public:
     }
 };
 
+// The `--hard` option of Rivers, Memory and Slider: the easy game unless it is given.
+template <typename Base> class WithHardOption : public Base {
+public:
+    OptionStatus ParseOption(const std::vector<std::string>& args, size_t& i,
+                             std::string&) override {
+        if (args[i] != "--hard") return OptionStatus::NotMine;
+        Hard = true;
+        return OptionStatus::Taken;
+    }
+
+protected:
+    bool Hard = false;
+};
+
 // Whether the name is one of the six games, and its plug-in (none for an unknown game or one
 // not playable yet).
 bool IsPlayGameName(const std::string& name);

@@ -4,15 +4,8 @@
 namespace tavuri::tool {
 namespace {
 
-class MemoryPlay final : public BoardPlayGame {
+class MemoryPlay final : public WithHardOption<BoardPlayGame> {
 public:
-    OptionStatus ParseOption(const std::vector<std::string>& args, size_t& i,
-                             std::string&) override {
-        if (args[i] != "--hard") return OptionStatus::NotMine;
-        Hard = true;
-        return OptionStatus::Taken;
-    }
-
     int Start(PlaySession& session, std::ostream&) override {
         session.Host.Memory(Hard ? Sender::MemoryHard : Sender::MemoryEasy);
         return 0;
@@ -21,9 +14,6 @@ public:
     void PrintState(PlaySession& session, std::ostream& out) override {
         PrintBoardState(session.Host, out, false);
     }
-
-private:
-    bool Hard = false;
 };
 
 } // namespace

@@ -24,15 +24,8 @@ Slider& SliderOf(TTavuri& host) {
     return dynamic_cast<Slider&>(host.GameFor(GameMode::Slider));
 }
 
-class SliderPlay final : public PlayGame {
+class SliderPlay final : public WithHardOption<PlayGame> {
 public:
-    OptionStatus ParseOption(const std::vector<std::string>& args, size_t& i,
-                             std::string&) override {
-        if (args[i] != "--hard") return OptionStatus::NotMine;
-        Hard = true;
-        return OptionStatus::Taken;
-    }
-
     bool MoveIsWellFormed(const PlayMove& move) const override {
         return move.Name != "click" || ParseCell(move.Args[0]).has_value();
     }
@@ -70,9 +63,6 @@ public:
         const bool back = host.Mode() == GameMode::Slider && slider.BackAvailable();
         out << "back " << (back ? "yes" : "no") << "\n";
     }
-
-private:
-    bool Hard = false;
 };
 
 } // namespace
