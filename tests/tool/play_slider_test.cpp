@@ -6,21 +6,14 @@
 
 #include "board/random.h"
 #include "games/slider/slider_board.h"
-#include "tool/commands.h"
+#include "support/tool_run.h"
 
 namespace tavuri {
 namespace {
 
-struct ToolRun {
-    int Status;
-    std::string Out, Err;
-};
-
-ToolRun Play(std::vector<std::string> args) {
+test::ToolOutput Play(std::vector<std::string> args) {
     args.insert(args.begin(), {"play", "slider"});
-    std::ostringstream out, err;
-    const int status = tool::Run(args, out, err);
-    return {status, out.str(), err.str()};
+    return test::RunTool(args);
 }
 
 // A state block and the effect lines before it.
@@ -75,9 +68,9 @@ std::string Cell(int x, int y) {
 TEST(ToolPlaySlider, UsageErrors) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"click", "3"}, {"click", "a,b"}, {"--level", "easy"}}) {
-        const ToolRun r = Play(args);
-        EXPECT_EQ(r.Status, 1) << args[0];
-        EXPECT_EQ(r.Out, "");
+        const test::ToolOutput r = Play(args);
+        EXPECT_EQ(r.status, 1) << args[0];
+        EXPECT_EQ(r.out, "");
     }
 }
 
@@ -103,9 +96,9 @@ TEST(ToolPlaySlider, TheFirstBlockIsDrawnFromTheSeed) {
 
         std::vector<std::string> args = {"--seed", "2026"};
         if (hard) args.push_back("--hard");
-        const ToolRun r = Play(args);
-        ASSERT_EQ(r.Status, 0) << r.Err;
-        const std::vector<Block> blocks = Blocks(r.Out);
+        const test::ToolOutput r = Play(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::vector<Block> blocks = Blocks(r.out);
         ASSERT_EQ(blocks.size(), 1u);
         EXPECT_EQ(blocks[0].Board, expected);
         EXPECT_EQ(blocks[0].Next, next);
@@ -117,7 +110,7 @@ TEST(ToolPlaySlider, TheFirstBlockIsDrawnFromTheSeed) {
 }
 
 TEST(ToolPlaySlider, MovesPrintTheirSoundsAndBackUndoesOnce) {
-    const Block first = Blocks(Play({"--seed", "11"}).Out)[0];
+    const Block first = Blocks(Play({"--seed", "11"}).out)[0];
     // A tile with an empty cell to its right or left.
     SliderCell tile, target;
     for (int x = 1; x <= 9 && tile.None(); ++x)
@@ -129,11 +122,11 @@ TEST(ToolPlaySlider, MovesPrintTheirSoundsAndBackUndoesOnce) {
                         target = {tx, y};
                     }
     ASSERT_FALSE(tile.None());
-    const ToolRun r =
+    const test::ToolOutput r =
         Play({"--seed", "11", "back", "click", "0,5", "click", Cell(tile.X, tile.Y), "click",
               Cell(target.X, target.Y), "hint", "restart", "back", "back", "click", "5,10"});
-    ASSERT_EQ(r.Status, 0) << r.Err;
-    const std::vector<Block> b = Blocks(r.Out);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<Block> b = Blocks(r.out);
     ASSERT_EQ(b.size(), 10u);
     EXPECT_EQ(b[1].Effects, std::vector<std::string>{"refused"}) << "nothing to take back";
     EXPECT_TRUE(b[2].Effects.empty()) << "a click in the margin";
@@ -175,9 +168,9 @@ TEST(ToolPlaySlider, AWholeGameEndsWithTheScore) {
     std::vector<std::string> args = {"--seed", "99", "--hard"};
     std::string over;
     for (int moves = 0; moves < 200 && over.empty(); ++moves) {
-        const ToolRun r = Play(args);
-        ASSERT_EQ(r.Status, 0);
-        const std::vector<Block> blocks = Blocks(r.Out);
+        const test::ToolOutput r = Play(args);
+        ASSERT_EQ(r.status, 0);
+        const std::vector<Block> blocks = Blocks(r.out);
         const Block& last = blocks.back();
         for (const std::string& e : last.Effects)
             if (e.starts_with("over ")) over = e;
@@ -192,7 +185,7 @@ TEST(ToolPlaySlider, AWholeGameEndsWithTheScore) {
     }
     ASSERT_FALSE(over.empty());
     args.insert(args.end(), {"click", "1,1"});
-    const std::vector<Block> blocks = Blocks(Play(args).Out);
+    const std::vector<Block> blocks = Blocks(Play(args).out);
     EXPECT_EQ(blocks.back().Effects, std::vector<std::string>{"refused"}) << "after the end";
 }
 
