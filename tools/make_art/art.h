@@ -37,5 +37,8 @@ QImage ToolbarWallpaper();
 // Slider's board backdrop `Grid` (320 x 320) and the next box's `NextGrid` (64 x 144).
 QImage SliderGrid();
 QImage SliderNextGrid();
+// The seven 38 x 38 pieces of Clicks, Slider and Hashira (transparent where no tile is), in
+// picture order: six colours, then Slider's joker.
+std::vector<QImage> ClickoPieces();
 
 } // namespace tavuri::art

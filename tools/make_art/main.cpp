@@ -38,6 +38,21 @@ QImage ContactSheet(const std::vector<QImage>& pictures, int zoom) {
     return sheet;
 }
 
+// A corner of a Clicks board, painted as the game paints it (columns right to left, rows top
+// to bottom, 32 pixels apart), with holes so the 3-D edges show.
+QImage PieceBoard(const std::vector<QImage>& pieces) {
+    QImage board(10 * 32 + 26, 6 * 32 + 16, QImage::Format_RGB32);
+    board.fill(QColor(40, 70, 60));
+    QPainter p(&board);
+    for (int c = 9; c >= 0; --c)
+        for (int r = 0; r < 5; ++r) {
+            if ((c == 3 && r < 3) || (c == 7 && r == 0) || (c == 8 && r < 2) || c == 5) continue;
+            const int v = (c * 7 + r * 3 + (c * r) % 4) % 7;
+            p.drawImage(32 * c + 8, 32 * r + 8, pieces[static_cast<size_t>(v)]);
+        }
+    return board;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -92,6 +107,9 @@ int main(int argc, char** argv) {
     Save(sliderGrid, resources + "/slider/grid.png");
     const QImage sliderNextGrid = SliderNextGrid();
     Save(sliderNextGrid, resources + "/slider/next_grid.png");
+    const std::vector<QImage> pieces = ClickoPieces();
+    for (size_t i = 0; i < pieces.size(); ++i)
+        Save(pieces[i], resources + QString("/clicko/%1.png").arg(i));
 
     if (!preview.isEmpty()) {
         QDir().mkpath(preview);
@@ -143,6 +161,8 @@ int main(int argc, char** argv) {
         bp.end();
         ContactSheet({bar}, 2).save(preview + "/wallpaper.png");
         ContactSheet({sliderGrid, sliderNextGrid}, 2).save(preview + "/slider.png");
+        ContactSheet(pieces, 4).save(preview + "/pieces.png");
+        ContactSheet({PieceBoard(pieces)}, 2).save(preview + "/pieces_board.png");
     }
     return 0;
 }
