@@ -1,6 +1,7 @@
 // A Frontend that records every call for assertions and answers dialogs as a test scripts.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ public:
     void RedrawTile(int tile, TilePosition) override {
         RedrawnTiles.push_back(tile);
         Log.push_back("RedrawTile " + std::to_string(tile));
+    }
+    void RedrawAreaNow(int left, int top, int width, int height) override {
+        AreasShown.push_back({left, top, width, height});
+        Log.emplace_back("RedrawAreaNow");
     }
     void ShowFond() override {
         ++Fonds;
@@ -91,6 +96,7 @@ public:
         Log.clear();
         Sounds.clear();
         RedrawnTiles.clear();
+        AreasShown.clear();
         Messages.clear();
         Questions.clear();
         FullRedraws = Fonds = Panels = HoverClears = 0;
@@ -99,6 +105,7 @@ public:
     std::vector<std::string> Log;
     std::vector<std::string> Sounds;
     std::vector<int> RedrawnTiles;
+    std::vector<std::array<int, 4>> AreasShown; // left, top, width, height
     int FullRedraws = 0, Fonds = 0, Panels = 0, HoverClears = 0, CloseRequests = 0;
     std::string StatusText;
     std::vector<std::string> StatusTexts;

@@ -67,6 +67,12 @@ public:
 
     virtual void FullRedraw() = 0;                             // the whole board picture
     virtual void RedrawTile(int tile, TilePosition place) = 0; // the neighbourhood of a tile
+    // Repaints a rectangle of the board picture and shows it before returning, inside the
+    // running handler (each settling pass of Clicks).
+    virtual void RedrawAreaNow(int left, int top, int width, int height) {
+        (void)left, (void)top, (void)width, (void)height;
+        FullRedraw();
+    }
     virtual void ShowFond() = 0;     // the background painted over the board (hides it)
     virtual void ShowPanelHOF() = 0; // the hall-of-fame side panel
     virtual void ClearHover() = 0;   // no tile is marked as under the pointer any more

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace tavuri {
 
@@ -62,6 +63,11 @@ public:
     // Whether the selection is part of the game's state (tiles turned up), which the Redraw
     // command must keep rather than forget as a mere mark.
     virtual bool SelectionIsState() const { return false; }
+    // For a game on a board of its own: whether a board-relative point lies on a piece (the
+    // pointer's look). Nothing for the games on the stacked board.
+    virtual std::optional<bool> PieceUnder(std::int32_t, std::int32_t) const {
+        return std::nullopt;
+    }
 };
 
 } // namespace tavuri

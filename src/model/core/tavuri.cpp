@@ -4,6 +4,7 @@
 
 #include "board/solitaire.h"
 #include "core/texts.h"
+#include "games/clicks/clicks.h"
 #include "games/memory/memory.h"
 #include "games/slider/slider.h"
 #include "platform/ticks.h"
@@ -28,6 +29,7 @@ TTavuri::TTavuri(Frontend& front, const Ticks& ticks, std::string programDir)
     TileBoard.TilesAtStart = TileBoard.TilesLeft = 144;
     BoardGeo.SetMargeHaute(CurrentMode, PictureWidth, PictureHeight);
     StatusText.Show(" ");
+    PlugGame(GameMode::Clicks, std::make_unique<ClicksGame>(*this));
     PlugGame(GameMode::Slider, std::make_unique<Slider>(*this));
     PlugGame(GameMode::Memory, std::make_unique<tavuri::Memory>(*this));
 }

@@ -135,6 +135,8 @@ public:
     void SetTileSize(std::int32_t width, std::int32_t height);
     // Centres the board in the game picture for the running mode.
     void SetMargeHaute();
+    std::int32_t GamePictureWidth() const { return PictureWidth; }
+    std::int32_t GamePictureHeight() const { return PictureHeight; }
 
     // --- State, read by the window and the tests; the games change it
     GameMode Mode() const { return CurrentMode; }

@@ -13,6 +13,7 @@ inline constexpr const char* SliderStarted = "Mahjongg Slider started.";
 inline constexpr const char* NoMoreMoves = "SORRY, NO MORE MOVES !!";
 inline constexpr const char* NoMoreMovesIndent = "      "; // six spaces before it
 inline constexpr const char* StatusCleared = "   ";
+inline constexpr const char* ClicksStarted = "Mahjongg Clicks started.";
 inline constexpr const char* TimeIsUp = "Time is up: the game was stopped at 99:59.";
 
 inline constexpr const char* TilesShuffled = "Tiles shuffled.";

@@ -15,6 +15,7 @@
 #include "presentation/board_renderer.h"
 #include "ui/core/game_picture.h"
 #include "ui/core/welcome_panel.h"
+#include "ui/games/clicks_view.h"
 #include "ui/games/slider_panels.h"
 #include "ui/persistence/hall_box.h"
 
@@ -61,6 +62,8 @@ MainWindow::MainWindow(std::string programDir, const Ticks& ticks, QWidget* pare
         std::make_unique<BoardRenderer>(game_->TheBoard(), game_->Geometry(), tileset_, view_);
     renderer_->Resize(pictureSize_);
     renderer_->Hooks.Present = [this](const QRect& area) { Present(area); };
+    clicko_ = LoadClicko();
+    renderer_->Hooks.RedrawClicks = ClicksPainter(*game_, clicko_);
     renderer_->Hooks.BoardCleared = [this] {
         // The controller ends the game; it never asks for this repaint again.
         if (!redrawing_) game_->FullRedraw();

@@ -19,6 +19,7 @@
 #include "core/resource_catalogue.h"
 #include "platform/ticks.h"
 #include "presentation/board_view.h"
+#include "presentation/clicko.h"
 #include "presentation/tileset.h"
 
 class QActionGroup;
@@ -85,6 +86,7 @@ public:
     void PlayWave(std::string_view name) override;
     void FullRedraw() override;
     void RedrawTile(int tile, TilePosition place) override;
+    void RedrawAreaNow(int left, int top, int width, int height) override;
     void ShowFond() override;
     void ShowPanelHOF() override;
     void ClearHover() override;
@@ -192,6 +194,7 @@ private:
     std::unique_ptr<BoardRenderer> renderer_;
     QImage backgroundBitmap_;
     QImage hallPanel_;
+    ClickoList clicko_; // the pieces of Clicks, Slider and Hashira
     QSize pictureSize_{704, 468};
     bool resizePending_ = false;
     int animationCounter_ = 0; // the animated pause and welcome screens

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QThread>
 #include <QToolButton>
 
 #include "core/tavuri.h"
@@ -25,6 +26,8 @@
 namespace tavuri {
 
 namespace {
+
+constexpr unsigned long SettlingPassMs = 25;
 
 // The side panel's backdrop, decoded once for the panel and the two-player strip alike.
 const QImage& PanelBackdrop() {
@@ -120,6 +123,15 @@ void MainWindow::RedrawTile(int, TilePosition place) {
     redrawing_ = true;
     renderer_->RedrawPlace(RepaintKind::Tile, place.Column - 1, place.Row - 1, place.Level - 1);
     redrawing_ = false;
+}
+
+// A settling pass of Clicks: shown at once and for a moment, so the fall can be followed;
+// no other event is handled meanwhile.
+void MainWindow::RedrawAreaNow(int left, int top, int width, int height) {
+    if (!finishedInit_ || closing_) return;
+    FullRedraw();
+    game_picture_->repaint(QRect(left, top, width, height));
+    QThread::msleep(SettlingPassMs);
 }
 
 void MainWindow::ShowFond() {

@@ -62,13 +62,20 @@ void MainWindow::FormMouseMove(QMouseEvent* event) {
     const GameMode mode = game_->Mode();
     if (mode == GameMode::Welcome) game_picture_->setCursor(Qt::ArrowCursor);
     const bool boardMode = mode >= GameMode::Solitaire && mode <= GameMode::Clicks;
-    if (!boardMode || mode == GameMode::Clicks) return;
+    if (!boardMode) return;
     if (view_.Highlight == HighlightMode::None && mode != GameMode::Solitaire &&
         mode != GameMode::TwoPlayer)
         return;
     const Options& o = game_->Settings();
     const BoardGeometry& g = game_->Geometry();
     const QPoint at = event->position().toPoint();
+    // A game on a board of its own only sets the pointer's look.
+    if (const auto piece =
+            game_->GameFor(mode).PieceUnder(at.x() - g.BoardOriginX, at.y() - g.BoardOriginY)) {
+        if (o.CoolMouse && !pressedCursor_)
+            game_picture_->setCursor(*piece ? hand_ : QCursor(Qt::ArrowCursor));
+        return;
+    }
     const int tile =
         WhatTileThere(game_->TheBoard(), g, at.x() - g.BoardOriginX, at.y() - g.BoardOriginY);
     if (o.CoolMouse && !pressedCursor_) {

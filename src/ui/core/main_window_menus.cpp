@@ -28,6 +28,11 @@ void MainWindow::BuildMenus() {
     AddCommand(file, "MahJonggMemoryNewGame1", QStringLiteral("Memory (Easy)"), Qt::Key_F4);
     AddCommand(file, "MahJonggMemoryNewGameHard1", QStringLiteral("Memory (Hard)"),
                QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    AddCommand(file, "MahJonggClicks1", QStringLiteral("Clicks (Easy)"),
+               QKeySequence(Qt::CTRL | Qt::Key_F5));
+    AddCommand(file, "MahJonggClicksNormal1", QStringLiteral("Clicks (Normal)"), Qt::Key_F5);
+    AddCommand(file, "MahJonggClicksHard1", QStringLiteral("Clicks (Hard)"),
+               QKeySequence(Qt::SHIFT | Qt::Key_F5));
     AddCommand(file, "SliderEasy1", QStringLiteral("Slider (Easy)"), Qt::Key_F6);
     AddCommand(file, "SliderHard1", QStringLiteral("Slider (Hard)"),
                QKeySequence(Qt::SHIFT | Qt::Key_F6));
@@ -117,6 +122,8 @@ void MainWindow::BuildMenus() {
                true);
     AddCommand(animations, "Animate", QStringLiteral("Animate Board while building it"), {}, true);
     AddCommand(animations, "AnimateTiles", QStringLiteral("Animate Tiles in Solitaire"), {}, true);
+    AddCommand(animations, "AnimateClicks", QStringLiteral("Animate Falling Tiles in Clicks"), {},
+               true);
     AddCommand(animations, "AnimateCursor", QStringLiteral("Animate Cool Cursor when clicking"), {},
                true);
     AddCommand(animations, "AnimateSlider", QStringLiteral("Animate Sliding Tiles in Slider"), {},
@@ -179,6 +186,12 @@ void MainWindow::ConnectCommands() {
     Connect("MahJonggSolitaire2PlayerSingleComputer1", [&g] { g.TwoPlayers(Sender::TwoPlayers); });
     Connect("MahJonggMemoryNewGame1", [&g] { g.Memory(Sender::MemoryEasy); });
     Connect("MahJonggMemoryNewGameHard1", [&g] { g.Memory(Sender::MemoryHard); });
+    const auto clicks = [&g](Sender sender) {
+        return [&g, sender] { g.GameFor(GameMode::Clicks).Start(sender); };
+    };
+    Connect("MahJonggClicks1", clicks(Sender::ClicksEasy));
+    Connect("MahJonggClicksNormal1", clicks(Sender::ClicksNormal));
+    Connect("MahJonggClicksHard1", clicks(Sender::ClicksHard));
     Connect("SliderEasy1", [&g] { g.GameFor(GameMode::Slider).Start(Sender::SliderEasy); });
     Connect("SliderHard1", [&g] { g.GameFor(GameMode::Slider).Start(Sender::SliderHard); });
     for (const char* name : {"Exit1", "ExitButton"})
@@ -216,6 +229,16 @@ void MainWindow::ConnectCommands() {
     connect(welcome_->TwoPlayers(), &QPushButton::clicked, this,
             [&g] { g.TwoPlayers(Sender::TwoPlayers); });
     connect(welcome_->SameGame(), &QPushButton::clicked, this, [&g] { g.NewGame(Sender::None); });
+    connect(
+        welcome_->AddGame(4, QImage(QStringLiteral(":/jpeg/screen4.jpg")),
+                          QStringLiteral("Clicks - Remove groups of tiles with a single click !")),
+        &QToolButton::clicked, this, clicks(Sender::WelcomePicture4));
+    connect(welcome_->AddGameButton(4, "ClicksEasyButton", QStringLiteral("Easy")),
+            &QPushButton::clicked, this, clicks(Sender::ClicksEasy));
+    connect(welcome_->AddGameButton(4, "ClicksNormalButton", QStringLiteral("Normal")),
+            &QPushButton::clicked, this, clicks(Sender::ClicksNormal));
+    connect(welcome_->AddGameButton(4, "ClicksHardButton", QStringLiteral("Hard")),
+            &QPushButton::clicked, this, clicks(Sender::ClicksHard));
     const auto slider = [&g](Sender sender) {
         return [&g, sender] { g.GameFor(GameMode::Slider).Start(sender); };
     };
@@ -295,6 +318,7 @@ void MainWindow::ConnectCommands() {
     });
     ConnectOption("Animate", &Options::Animate);
     ConnectOption("AnimateTiles", &Options::AnimateTiles);
+    ConnectOption("AnimateClicks", &Options::AnimateClicks);
     ConnectOption("AnimateSlider", &Options::AnimateSlider);
     ConnectOption("AnimateNext", &Options::AnimateNext);
     ConnectOption("HighlightSlider", &Options::HighlightSlider);

@@ -187,6 +187,7 @@ void MainWindow::ApplyPreferences() {
         {"AnimatePause", o.AnimatePause},
         {"Animate", o.Animate},
         {"AnimateTiles", o.AnimateTiles},
+        {"AnimateClicks", o.AnimateClicks},
         {"AnimateCursor", o.AnimateCursor},
         {"AnimateSlider", o.AnimateSlider},
         {"AnimateNext", o.AnimateNext},

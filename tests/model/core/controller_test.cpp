@@ -81,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{GameMode::Paused, 1, GameMode::Solitaire}));
 
 TEST_F(ControllerTest, GamesNotBuiltYetStartNothing) {
+    Tavuri.PlugGame(GameMode::Clicks, nullptr); // a game with no model behind it
     Tavuri.Shared().ScoreCategory = 1021;
     Tavuri.NewGame();
     EXPECT_EQ(Tavuri.Mode(), GameMode::Welcome);
