@@ -9,6 +9,7 @@ namespace tavuri::tool {
 std::unique_ptr<PlayGame> MakeSolitairePlay();
 std::unique_ptr<PlayGame> MakeMemoryPlay();
 std::unique_ptr<PlayGame> MakeSliderPlay();
+std::unique_ptr<PlayGame> MakeClicksPlay();
 
 namespace {
 
@@ -20,7 +21,7 @@ const std::map<std::string, Maker>& Makers() {
         {"solitaire", MakeSolitairePlay},
         {"memory", MakeMemoryPlay},
         {"rivers", nullptr},
-        {"clicks", nullptr},
+        {"clicks", MakeClicksPlay},
         {"slider", MakeSliderPlay},
         {"hashira", nullptr},
     };
