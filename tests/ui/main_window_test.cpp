@@ -21,6 +21,8 @@
 #include "board/geometry.h"
 #include "board/tile_set.h"
 #include "core/tavuri.h"
+#include "games/clicks/clicks.h"
+#include "games/clicks/clicks_geometry.h"
 #include "games/slider/slider.h"
 #include "platform/files.h"
 #include "platform/ini.h"
@@ -403,6 +405,55 @@ TEST_F(MainWindowTest, ALayoutArgumentIsCopiedInAndPlayedAtOnce) {
     EXPECT_TRUE(FileExists(dir.File("Layouts/My Arena.lay")));
     EXPECT_EQ(Game().Mode(), GameMode::Solitaire);
     EXPECT_EQ(Game().Shared().ScoreCategory, window->Catalogue().LayoutNumber("My Arena"));
+}
+
+TEST_F(MainWindowTest, ClicksIsPaintedAndPlayedOnTheGamePicture) {
+    Start();
+    QPushButton* hard = window->Welcome()->findChild<QPushButton*>("ClicksHardButton");
+    ASSERT_NE(hard, nullptr);
+    EXPECT_NE(window->Welcome()->findChild<QPushButton*>("ClicksEasyButton"), nullptr);
+    EXPECT_NE(window->Welcome()->findChild<QPushButton*>("ClicksNormalButton"), nullptr);
+    hard->click();
+    ASSERT_EQ(Game().Mode(), GameMode::Clicks);
+    EXPECT_EQ(Game().Shared().ScoreCategory, 1021);
+    EXPECT_TRUE(window->Command("Undo1")->isEnabled());
+    EXPECT_TRUE(window->Command("Restart1")->isEnabled());
+    EXPECT_FALSE(window->Command("GiveHint")->isEnabled());
+    EXPECT_FALSE(window->Command("Shuffle1")->isEnabled());
+
+    // Every piece is painted where its cell is: a point of its face shows its picture.
+    auto& clicks = dynamic_cast<ClicksGame&>(Game().GameFor(GameMode::Clicks));
+    const QSize size = window->Picture()->size();
+    const ClicksArea area = ClicksArea::In(size.width(), size.height());
+    const ClickoList pieces = LoadClicko();
+    const auto onFace = [&](int c, int r) {
+        return QPoint(area.PictureX(c) + 6 + 3, area.PictureY(r) + 3);
+    };
+    for (int c = 0; c < ClicksColumns; c += 5)
+        for (int r = 0; r < ClicksRows; r += 4) {
+            const QImage& piece = pieces[static_cast<size_t>(clicks.Pieces().At(c, r) - 1)];
+            EXPECT_EQ(window->BoardBitmap().pixel(onFace(c, r)), piece.pixel(9, 3))
+                << c << "," << r;
+        }
+
+    // A click on a group's cell removes it; Back puts it back.
+    const ClicksBoard dealt = clicks.Pieces();
+    QPoint cell;
+    for (int c = 0; c < ClicksColumns && cell.isNull(); ++c)
+        for (int r = 0; r < ClicksRows && cell.isNull(); ++r)
+            if (HasEqualNeighbour(dealt, c, r))
+                cell = QPoint(area.Left + 32 * c + 48, area.Top + 32 * r + 48);
+    QTest::mouseClick(window->Picture(), Qt::LeftButton, Qt::NoModifier, cell);
+    EXPECT_EQ(clicks.ClicksMoveCount(), 1);
+    EXPECT_LT(clicks.Pieces().Pieces(), 216);
+    window->Command("Undo1")->trigger();
+    EXPECT_EQ(clicks.Pieces(), dealt);
+
+    // "Animate Falling Tiles in Clicks" is an option of its own.
+    QAction* animate = window->Command("AnimateClicks");
+    ASSERT_NE(animate, nullptr);
+    animate->trigger();
+    EXPECT_EQ(Game().Settings().AnimateClicks, animate->isChecked());
 }
 
 TEST_F(MainWindowTest, SliderIsPlayedOnItsOwnBoxes) {
