@@ -30,6 +30,7 @@ public:
     HallWindowOutcome ShowHallWindow(std::int32_t, bool) override { return {}; }
     std::optional<std::string> ShowRandomWindow(std::int32_t) override { return {}; }
     void AnimateRemoval(const RemovalAnimation&) override {}
+    void AnimateRiverSlide(const RiverSlide&) override {}
     void CloseWindow() override {}
 };
 

@@ -84,6 +84,10 @@ public:
         Animations.push_back(animation);
         Log.emplace_back("AnimateRemoval");
     }
+    void AnimateRiverSlide(const RiverSlide& slide) override {
+        Slides.push_back(slide);
+        Log.emplace_back("AnimateRiverSlide");
+    }
     void CloseWindow() override { ++CloseRequests; }
 
     int Count(const std::string& entry) const {
@@ -118,6 +122,7 @@ public:
     std::vector<std::pair<std::int32_t, bool>> HallWindows;
     std::vector<std::int32_t> SeedWindows;
     std::vector<RemovalAnimation> Animations;
+    std::vector<RiverSlide> Slides;
 
     // Scripted answers.
     bool YesNoAnswer = true;

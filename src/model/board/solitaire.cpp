@@ -50,7 +50,7 @@ void Solitaire::Click(std::int32_t x, std::int32_t y, MouseButton) {
 
 void Solitaire::ChoisitPai(std::int32_t x, std::int32_t y) {
     PlayState& play = Host.Play();
-    const int p = WhatTileThere(Host.TheBoard(), Host.Geometry(), x, y);
+    const int p = TileAt(x, y);
     if (p != 0) {
         if (play.Selected1 == 0) {
             play.Selected1 = static_cast<std::uint8_t>(p);
@@ -82,6 +82,10 @@ void Solitaire::ChoisitPai(std::int32_t x, std::int32_t y) {
     play.Selected2 = 0;
     Host.RedrawTile(old);
     Host.Sound("select");
+}
+
+int Solitaire::TileAt(std::int32_t x, std::int32_t y) const {
+    return WhatTileThere(Host.TheBoard(), Host.Geometry(), x, y);
 }
 
 void Solitaire::TestStile2() {

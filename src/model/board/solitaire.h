@@ -29,9 +29,14 @@ public:
     // Is tile n free under the rule the options choose?
     bool IsFree(int n) const;
     // Takes the pending pair off the board once its slide has been shown.
-    void FinishRemoval();
+    void FinishRemoval() override;
 
 protected:
+    // The tile a click at a board-relative point picks, 0 for none.
+    virtual int TileAt(std::int32_t x, std::int32_t y) const;
+    // Both selections are set and match: the pair leaves the board.
+    virtual void RemovePair();
+
     // Called once a pair has left the board.
     virtual void PairRemoved() {}
     // Seconds a shuffle costs for the moves it leaves.
@@ -43,7 +48,6 @@ private:
     void ChoisitPai(std::int32_t x, std::int32_t y);
     void TestStile2();
     void SonOK(int n);
-    void RemovePair();
     void ShuffleTiles();
 };
 

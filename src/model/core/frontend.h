@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/board.h"
 #include "core/mode_effects.h"
@@ -40,6 +41,13 @@ struct TileSlide {
 struct RemovalAnimation {
     std::array<TileSlide, 2> Tiles;
     int Steps = 0; // both have left after this many steps
+};
+
+// A Rivers tile sliding along the path that joined it to its partner: the places it stands on,
+// from where it stood before to where it stops, next to the partner.
+struct RiverSlide {
+    int Tile = 0;
+    std::vector<TilePosition> Path;
 };
 
 // The labels of the end-of-game window "Board finished !".
@@ -95,6 +103,9 @@ public:
     // Starts the removal animation (display only) and returns; the window calls
     // TTavuri::RemovalAnimationDone when it has ended.
     virtual void AnimateRemoval(const RemovalAnimation& animation) = 0;
+    // Shows a Rivers slide step by step and returns; the board model already holds the tile at
+    // its last place. The window calls TTavuri::RemovalAnimationDone when it has ended.
+    virtual void AnimateRiverSlide(const RiverSlide& slide) = 0;
 
     virtual void CloseWindow() = 0; // a close request, as the window's close box makes
 };

@@ -68,6 +68,8 @@ public:
     virtual std::optional<bool> PieceUnder(std::int32_t, std::int32_t) const {
         return std::nullopt;
     }
+    // Takes a matched pair off the board once the window has shown its animation.
+    virtual void FinishRemoval() {}
 };
 
 } // namespace tavuri

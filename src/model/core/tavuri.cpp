@@ -7,6 +7,7 @@
 #include "games/clicks/clicks.h"
 #include "games/memory/memory.h"
 #include "games/slider/slider.h"
+#include "games/rivers/rivers.h"
 #include "platform/ticks.h"
 
 namespace tavuri {
@@ -29,6 +30,7 @@ TTavuri::TTavuri(Frontend& front, const Ticks& ticks, std::string programDir)
     TileBoard.TilesAtStart = TileBoard.TilesLeft = 144;
     BoardGeo.SetMargeHaute(CurrentMode, PictureWidth, PictureHeight);
     StatusText.Show(" ");
+    PlugGame(GameMode::Rivers, std::make_unique<Rivers>(*this));
     PlugGame(GameMode::Clicks, std::make_unique<ClicksGame>(*this));
     PlugGame(GameMode::Slider, std::make_unique<Slider>(*this));
     PlugGame(GameMode::Memory, std::make_unique<tavuri::Memory>(*this));
@@ -99,11 +101,6 @@ Game& TTavuri::GameFor(GameMode mode) {
     return Idle;
 }
 
-Solitaire& TTavuri::SolitaireFor(GameMode mode) {
-    if (mode == GameMode::TwoPlayer) return *TwoPlayerGame;
-    return *OnePlayerGame;
-}
-
 void TTavuri::NewGame(Sender sender) {
     if (CurrentMode == GameMode::Closing) return;
     StartNewGame(CurrentMode, Vars.ScoreCategory, sender);
@@ -131,6 +128,17 @@ void TTavuri::StartNewGame(GameMode m, std::int32_t c, Sender sender) {
 void TTavuri::Memory(Sender sender) {
     if (CurrentMode == GameMode::Closing) return;
     GameFor(GameMode::Memory).Start(sender);
+}
+
+void TTavuri::FourRivers(Sender sender) {
+    if (CurrentMode != GameMode::Closing) GameFor(GameMode::Rivers).Start(sender);
+}
+
+void TTavuri::ShowNewGame(GameMode mode) {
+    IM(mode);
+    SetMargeHaute();
+    FullRedraw();
+    Window.ShowPanelHOF();
 }
 
 void TTavuri::InitVar() {
@@ -174,7 +182,7 @@ void TTavuri::RemovalAnimationDone() {
 // A removal still sliding on screen is completed before anything else happens, as if the
 // event had waited for the animation to end.
 void TTavuri::SettleRemoval() {
-    if (PlayData.PendingRemoval) SolitaireFor(CurrentMode).FinishRemoval();
+    if (PlayData.PendingRemoval) GameFor(CurrentMode).FinishRemoval();
 }
 
 void TTavuri::Back() {

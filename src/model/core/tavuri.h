@@ -77,6 +77,11 @@ public:
     // The first steps of every starter of a game other than Solitaire: a Solitaire category is
     // kept as the layout to return to, and the pause commands take back their caption.
     void PrepareOtherGame();
+    // The other games' starters ("Rivers (Easy)", "Rivers (Hard)", the welcome picture, ...).
+    void FourRivers(Sender sender);
+    // The end of the starters of Rivers and Memory: the mode change, the board centred and
+    // painted, the side panel.
+    void ShowNewGame(GameMode mode);
 
     // --- The other games' starters
     void Memory(Sender sender); // "Memory (Easy)", "Memory (Hard)", welcome picture 3
@@ -178,7 +183,6 @@ private:
     ModeContext ContextFor(GameMode mode);
     void FreezeClock();
     void ShowFields(const StatusFields& fields);
-    Solitaire& SolitaireFor(GameMode mode);
     bool ResultQualifies() const;
     void EnterHallOfFame();
 

@@ -20,6 +20,7 @@ inline constexpr const char* TilesShuffled = "Tiles shuffled.";
 inline constexpr const char* NewMovesFound = "new moves found.";
 inline constexpr const char* OneNewMove = "Tiles shuffled. 1 new move found.";
 inline constexpr const char* NoMovesFound = "No moves found. Try to press Back a few times.";
+inline constexpr const char* RiversStarted = "Mahjongg Rivers started.";
 inline constexpr const char* RiversShuffled = "Tiles shuffled. 40 seconds penalty.";
 inline constexpr const char* ShuffleFallback =
     "These tiles cannot be shuffled so that they can all be removed; they were shuffled at "

@@ -273,7 +273,8 @@ TEST_F(ControllerTest, LaunchFromTheHallWindowStartsTheNextGame) {
 TEST_F(ControllerTest, LaunchOfAGameThatCannotStartEndsOnTheWelcomeScreen) {
     StartOn({{1, 0, 0}, {1, 0, 4}});
     Tavuri.ReadHallOfFame();
-    Front.HallAnswer = {HallWindowResult::Launch, 1001}; // Rivers is not plugged in
+    Tavuri.PlugGame(GameMode::Rivers, std::make_unique<Game>()); // a game that never starts
+    Front.HallAnswer = {HallWindowResult::Launch, 1001};
     Wait(2'000);
     ClickTile(1);
     ClickTile(2);

@@ -20,10 +20,7 @@ void Memory::Start(Sender sender) {
     Deal(vars.ScoreCategory == MemoryHardCategory ? MemoryHardShape : MemoryEasyShape);
     Host.Play().Clock.Start(Host.Now());
     Host.ShowStatus(texts::MemoryStarted);
-    Host.IM(GameMode::Memory);
-    Host.SetMargeHaute();
-    Host.FullRedraw();
-    Host.Front().ShowPanelHOF();
+    Host.ShowNewGame(GameMode::Memory);
 }
 
 // Each tile draws a column and then a row until it finds an empty place; the order of the
