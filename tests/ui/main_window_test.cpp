@@ -23,9 +23,11 @@
 #include "core/tavuri.h"
 #include "games/clicks/clicks.h"
 #include "games/clicks/clicks_geometry.h"
+#include "games/rivers/river_paths.h"
 #include "games/slider/slider.h"
 #include "platform/files.h"
 #include "platform/ini.h"
+#include "presentation/tileset.h"
 #include "support/test_paths.h"
 #include "tool/commands.h"
 #include "tool/play/board_play.h"
@@ -318,6 +320,68 @@ TEST_F(MainWindowTest, AWholeGameEndsInTheHallOfFame) {
     const int traditional = window->Catalogue().LayoutNumber("Traditional");
     EXPECT_EQ(Game().HallOfFame().HallRank(), 1);
     EXPECT_EQ(std::string(Game().HallOfFame().Records(traditional)[0].Name()), "Player1 ");
+}
+
+TEST_F(MainWindowTest, RiversFromItsItemsAndPictureWithTheSlideOnShow) {
+    Start();
+    QAction* easy = window->Command("NewArcadeMahjonggGame1");
+    QAction* hard = window->Command("MahJonggRiversNewGameHard1");
+    ASSERT_TRUE(easy && hard);
+    EXPECT_EQ(easy->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(hard->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    EXPECT_TRUE(window->Command("AnimateTileRivers")->isChecked());
+    hard->trigger();
+    EXPECT_EQ(Game().Mode(), GameMode::Rivers);
+    EXPECT_EQ(Game().TheBoard().TilesAtStart, 144);
+    EXPECT_TRUE(window->Command("GiveHint")->isEnabled());
+    window->Command("Stoppe")->trigger();
+    window->Command("EasyRivers1")->trigger();
+    EXPECT_EQ(Game().TheBoard().TilesAtStart, 84);
+    window->Command("Stoppe")->trigger();
+    window->Welcome()->GamePicture(2)->click();
+    EXPECT_EQ(Game().TheBoard().TilesAtStart, 144);
+    EXPECT_EQ(Game().Shared().ScoreCategory, 1001);
+    easy->trigger();
+    EXPECT_EQ(Game().Shared().ScoreCategory, 1000);
+
+    // The block is centred with room for paths: columns 2 and 32, rows 1 and 19 on screen.
+    const BoardGeometry& g = Game().Geometry();
+    EXPECT_GE(g.CoordX(2 - 1, 0) - TileSide, 0);
+    EXPECT_LE(g.CoordX(32 - 1, 0) + g.TileWidth, window->Picture()->width());
+    EXPECT_GE(g.CoordY(1 - 1, 0), 0);
+    EXPECT_LE(g.CoordY(19 - 1, 0) + g.TileHeight + TileSide, window->Picture()->height());
+
+    // A joined pair whose first pick must slide: the slide shows on screen, then both go.
+    Game().Temps();
+    const Board& board = Game().TheBoard();
+    int a = 0, b = 0;
+    for (int g1 = 1; g1 < 84 && a == 0; g1 += 4)
+        for (int i = g1; i < g1 + 4 && a == 0; ++i)
+            for (int j = g1; j < g1 + 4; ++j)
+                if (i != j && CanBeReached(board, i, j) &&
+                    std::abs(board.Place(i).Column - board.Place(j).Column) +
+                            std::abs(board.Place(i).Row - board.Place(j).Row) >
+                        2) {
+                    a = i;
+                    b = j;
+                    break;
+                }
+    ASSERT_NE(a, 0) << "no pair with a way between in this deal";
+    const QImage before = window->Picture()->Shown();
+    QTest::mouseClick(window->Picture(), Qt::LeftButton, Qt::NoModifier, Centre(a));
+    QTest::mouseClick(window->Picture(), Qt::LeftButton, Qt::NoModifier, Centre(b));
+    EXPECT_TRUE(window->RemovalAnimating());
+    QTest::qWait(60);
+    EXPECT_NE(window->Picture()->Shown(), before) << "the slide is under way";
+    for (int i = 0; i < 300 && window->RemovalAnimating(); ++i)
+        QTest::qWait(10);
+    EXPECT_FALSE(window->RemovalAnimating());
+    EXPECT_FALSE(board.Place(a).OnBoard());
+    EXPECT_FALSE(board.Place(b).OnBoard());
+    EXPECT_EQ(board.TilesLeft, 82);
+    window->FullRedraw();
+    EXPECT_EQ(window->Picture()->Shown().convertToFormat(QImage::Format_RGB888),
+              window->BoardBitmap().convertToFormat(QImage::Format_RGB888));
 }
 
 TEST_F(MainWindowTest, ClosingWritesPreferencesAndHallOfFame) {

@@ -101,7 +101,9 @@ MainWindow::MainWindow(std::string programDir, const Ticks& ticks, QWidget* pare
     connect(&timerColumns_, &QTimer::timeout, this, [this] { Timer1Timer(); });
     removalTimer_.setInterval(15);
     removalTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&removalTimer_, &QTimer::timeout, this, [this] { RemovalStep(); });
+    connect(&removalTimer_, &QTimer::timeout, this, [this] {
+        if (!animationStep_ || !animationStep_()) FinishRemovalAnimation();
+    });
 }
 
 MainWindow::~MainWindow() {

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -101,6 +102,7 @@ public:
     HallWindowOutcome ShowHallWindow(std::int32_t category, bool openedFromGame) override;
     std::optional<std::string> ShowRandomWindow(std::int32_t gameSeed) override;
     void AnimateRemoval(const RemovalAnimation& animation) override;
+    void AnimateRiverSlide(const RiverSlide& slide) override;
     void CloseWindow() override;
 
 protected:
@@ -160,7 +162,8 @@ private:
     void ButtonUp(QMouseEvent* event);
     void Temps();
     void Timer1Timer();
-    void RemovalStep();
+    bool RemovalStep();
+    void StartAnimation(int stepMilliseconds, std::function<bool()> step);
     void ApplicationStateChanged(Qt::ApplicationState state);
 
     // Painting (main_window_frontend.cpp)
@@ -203,10 +206,13 @@ private:
     std::future<QImage> tilesetDecoding_;
     std::future<QImage> backgroundDecoding_;
 
-    // The removal animation: its two tiles slide as overlays, one column per step.
+    // The animation on show: the removal's two tiles slide as overlays, one column per step,
+    // or a Rivers tile moves along its path on a copy of the board. Each timer tick runs
+    // animationStep_, which says whether more steps follow.
     RemovalAnimation removal_;
     int removalStep_ = 0;
     QTimer removalTimer_;
+    std::function<bool()> animationStep_;
     Board animationBoard_;
     std::unique_ptr<BoardRenderer> animationRenderer_;
 

@@ -293,9 +293,9 @@ HallWindowOutcome MainWindow::ShowHallWindow(std::int32_t category, bool openedF
             {n, Text(vars.LayoutNames[static_cast<size_t>(n - 1)]) + QStringLiteral(" Layout")});
     // Then the other games' tables in their fixed order, each once its game can be played.
     static const std::pair<std::int32_t, const char*> games[] = {
-        {1010, "Memory (Easy)"},   {1011, "Memory (Hard)"}, {1020, "Clicks (Easy)"},
-        {1022, "Clicks (Normal)"}, {1021, "Clicks (Hard)"}, {1030, "Slider (Easy)"},
-        {1031, "Slider (Hard)"}};
+        {1000, "Rivers (Easy)"}, {1001, "Rivers (Hard)"}, {1010, "Memory (Easy)"},
+        {1011, "Memory (Hard)"}, {1020, "Clicks (Easy)"}, {1022, "Clicks (Normal)"},
+        {1021, "Clicks (Hard)"}, {1030, "Slider (Easy)"}, {1031, "Slider (Hard)"}};
     for (const auto& [gameCategory, caption] : games)
         categories.push_back({gameCategory, Text(caption)});
     HallData data(

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "ui/core/game_picture.h"
 #include "ui/core/main_window.h"
 #include "ui/core/welcome_panel.h"
+#include "ui/games/river_slide_show.h"
 
 namespace tavuri {
 
@@ -32,6 +34,9 @@ MouseButton ButtonOf(Qt::MouseButton button) {
         return MouseButton::Left;
     }
 }
+
+// A Rivers slide shows each place of its path this long.
+constexpr int RiverSlideStepMs = 35;
 
 // Rounded toward zero to an even number.
 int Even(int v) {
@@ -203,6 +208,25 @@ void MainWindow::AnimateRemoval(const RemovalAnimation& animation) {
     animationBoard_ = game_->TheBoard();
     for (const TileSlide& slide : animation.Tiles)
         animationBoard_.RemoveTile(slide.Tile);
+    StartAnimation(15, [this] { return RemovalStep(); });
+}
+
+void MainWindow::AnimateRiverSlide(const RiverSlide& slide) {
+    FinishRemovalAnimation();
+    if (!tileset_.Ready()) {
+        game_->RemovalAnimationDone();
+        return;
+    }
+    // No selection or hint marks while the found path is shown.
+    view_.PathFound = true;
+    animationBoard_ = game_->TheBoard();
+    auto show = std::make_shared<RiverSlideShow>(slide, animationBoard_);
+    StartAnimation(RiverSlideStepMs, [this, show] { return show->Step(*animationRenderer_); });
+}
+
+// Paints the animation's own board picture, shows it, runs the first step and lets the timer
+// run the others.
+void MainWindow::StartAnimation(int stepMilliseconds, std::function<bool()> step) {
     SyncView();
     animationRenderer_ =
         std::make_unique<BoardRenderer>(animationBoard_, game_->Geometry(), tileset_, view_);
@@ -210,16 +234,20 @@ void MainWindow::AnimateRemoval(const RemovalAnimation& animation) {
     animationRenderer_->SetBackground(backgroundBitmap_);
     animationRenderer_->FullRedraw();
     game_picture_->SetSource(&animationRenderer_->BoardBitmap());
-    RemovalStep();
-    removalTimer_.start();
-}
-
-void MainWindow::RemovalStep() {
-    ++removalStep_;
-    if (removalStep_ > removal_.Steps) {
+    // Each step shows before the next.
+    animationRenderer_->Hooks.Present = [this](const QRect& area) { game_picture_->repaint(area); };
+    animationStep_ = std::move(step);
+    if (!animationStep_()) {
         FinishRemovalAnimation();
         return;
     }
+    removalTimer_.setInterval(stepMilliseconds);
+    removalTimer_.start();
+}
+
+bool MainWindow::RemovalStep() {
+    ++removalStep_;
+    if (removalStep_ > removal_.Steps) return false;
     const BoardGeometry& g = game_->Geometry();
     std::vector<GamePicture::Overlay> overlays;
     for (const TileSlide& slide : removal_.Tiles) {
@@ -231,11 +259,14 @@ void MainWindow::RemovalStep() {
                                              g.CoordY(slide.From.Row - 1, BoardLevels - 1))});
     }
     game_picture_->SetOverlays(std::move(overlays));
+    return true;
 }
 
 void MainWindow::FinishRemovalAnimation() {
     if (!animationRenderer_) return;
     removalTimer_.stop();
+    animationStep_ = nullptr;
+    view_.PathFound = false;
     game_picture_->ClearOverlays();
     game_picture_->SetSource(&renderer_->BoardBitmap());
     animationRenderer_.reset();

@@ -24,6 +24,11 @@ void MainWindow::BuildMenus() {
                QKeySequence(Qt::CTRL | Qt::Key_F2));
     AddCommand(file, "MahJonggSolitaire2PlayerSingleComputer1",
                QStringLiteral("Solitaire (2-Player)"), QKeySequence(Qt::SHIFT | Qt::Key_F2));
+    AddCommand(file, "NewArcadeMahjonggGame1", QStringLiteral("Rivers (Easy)"), Qt::Key_F3);
+    AddCommand(file, "MahJonggRiversNewGameHard1", QStringLiteral("Rivers (Hard)"),
+               QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    AddCommand(file, "EasyRivers1", QStringLiteral("Easy Rivers (84 tiles)"));
+    AddCommand(file, "HardRivers1", QStringLiteral("Hard Rivers (144 tiles)"));
     file->addSeparator();
     AddCommand(file, "MahJonggMemoryNewGame1", QStringLiteral("Memory (Easy)"), Qt::Key_F4);
     AddCommand(file, "MahJonggMemoryNewGameHard1", QStringLiteral("Memory (Hard)"),
@@ -122,6 +127,8 @@ void MainWindow::BuildMenus() {
                true);
     AddCommand(animations, "Animate", QStringLiteral("Animate Board while building it"), {}, true);
     AddCommand(animations, "AnimateTiles", QStringLiteral("Animate Tiles in Solitaire"), {}, true);
+    AddCommand(animations, "AnimateTileRivers", QStringLiteral("Animate Tile Rivers in Rivers"), {},
+               true);
     AddCommand(animations, "AnimateClicks", QStringLiteral("Animate Falling Tiles in Clicks"), {},
                true);
     AddCommand(animations, "AnimateCursor", QStringLiteral("Animate Cool Cursor when clicking"), {},
@@ -194,6 +201,10 @@ void MainWindow::ConnectCommands() {
     Connect("MahJonggClicksHard1", clicks(Sender::ClicksHard));
     Connect("SliderEasy1", [&g] { g.GameFor(GameMode::Slider).Start(Sender::SliderEasy); });
     Connect("SliderHard1", [&g] { g.GameFor(GameMode::Slider).Start(Sender::SliderHard); });
+    for (const char* name : {"NewArcadeMahjonggGame1", "EasyRivers1"})
+        Connect(name, [&g] { g.FourRivers(Sender::RiversEasy); });
+    for (const char* name : {"MahJonggRiversNewGameHard1", "HardRivers1"})
+        Connect(name, [&g] { g.FourRivers(Sender::RiversHard); });
     for (const char* name : {"Exit1", "ExitButton"})
         Connect(name, [this] { close(); });
     for (const char* name : {"Undo1", "ExplorerButton2", "Back1"})
@@ -249,6 +260,9 @@ void MainWindow::ConnectCommands() {
             &QPushButton::clicked, this, slider(Sender::SliderEasy));
     connect(welcome_->AddGameButton(5, "SliderHardButton", QStringLiteral("Hard")),
             &QPushButton::clicked, this, slider(Sender::SliderHard));
+    connect(welcome_->AddGame(2, QImage(QStringLiteral(":/jpeg/screen2.jpg")),
+                              QStringLiteral("Rivers game - Connect the matching tiles !")),
+            &QToolButton::clicked, this, [&g] { g.FourRivers(Sender::WelcomePicture2); });
 
     // Options
     ConnectOption("Toolbar1", &Options::Toolbar1, [this] { ApplyBars(); });
@@ -325,6 +339,7 @@ void MainWindow::ConnectCommands() {
     ConnectOption("ShowNext", &Options::ShowNext, [&g] {
         if (g.Mode() == GameMode::Slider) g.FullRedraw();
     });
+    ConnectOption("AnimateTileRivers", &Options::AnimateTileRivers);
     ConnectOption("AnimateCursor", &Options::AnimateCursor, [this] {
         pressedCursor_ = false;
         ApplyCursor();

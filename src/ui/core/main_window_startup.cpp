@@ -188,6 +188,7 @@ void MainWindow::ApplyPreferences() {
         {"Animate", o.Animate},
         {"AnimateTiles", o.AnimateTiles},
         {"AnimateClicks", o.AnimateClicks},
+        {"AnimateTileRivers", o.AnimateTileRivers},
         {"AnimateCursor", o.AnimateCursor},
         {"AnimateSlider", o.AnimateSlider},
         {"AnimateNext", o.AnimateNext},
