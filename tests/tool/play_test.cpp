@@ -282,6 +282,75 @@ TEST(ToolPlay, CoveredTileIsHidden) {
     EXPECT_EQ(t.Steps[0].Block.Text, start.Text);
 }
 
+// Rivers through the tool: the easy game of seed 7, won pair by pair in the order its hints
+// showed (pinned here), ends on its last pair with no penalty, and the same run gives the same
+// output again.
+TEST(ToolPlayRivers, PinnedEasyGameOfSeedSeven) {
+    static constexpr int pairs[42][2] = {
+        {1, 2},   {10, 11}, {14, 15}, {17, 20}, {26, 28}, {30, 32}, {35, 36}, {41, 42}, {46, 48},
+        {37, 39}, {54, 55}, {6, 8},   {57, 58}, {49, 51}, {21, 23}, {62, 63}, {13, 16}, {66, 67},
+        {18, 19}, {3, 4},   {69, 70}, {45, 47}, {73, 75}, {50, 52}, {77, 78}, {29, 31}, {43, 44},
+        {53, 56}, {25, 27}, {71, 72}, {59, 60}, {65, 68}, {5, 7},   {22, 24}, {38, 40}, {79, 80},
+        {74, 76}, {9, 12},  {33, 34}, {61, 64}, {81, 82}, {83, 84}};
+    std::vector<std::string> args = {"play", "rivers", "--seed", "7"};
+    for (const auto& [a, b] : pairs)
+        args.insert(args.end(), {"pair", std::to_string(a), std::to_string(b)});
+    args.push_back("back");
+    const Output o = RunTool(args);
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(RunTool(args).out, o.out);
+    const Transcript t = Parse(o.out);
+    EXPECT_EQ(t.Start.Tiles, 84);
+    ASSERT_EQ(t.Start.Places.size(), 84u);
+    for (const auto& [n, p] : t.Start.Places) {
+        EXPECT_TRUE(p[0] % 2 == 0 && p[0] >= 4 && p[0] <= 30) << n;
+        EXPECT_TRUE(p[1] % 2 == 1 && p[1] >= 5 && p[1] <= 15) << n;
+        EXPECT_EQ(p[2], 1) << n;
+    }
+    EXPECT_GT(t.Start.Moves, 0);
+    ASSERT_EQ(t.Steps.size(), 43u);
+    for (size_t i = 0; i < 42; ++i) {
+        const auto& step = t.Steps[i];
+        std::vector<std::string> effects = {"sound select", "sound done"};
+        if (i == 41) effects.push_back("over 0");
+        EXPECT_EQ(step.Effects, effects) << step.Move;
+        EXPECT_EQ(step.Block.Tiles, 84 - 2 * static_cast<int>(i + 1)) << step.Move;
+        EXPECT_FALSE(step.Block.Places.contains(pairs[i][0])) << step.Move;
+        EXPECT_FALSE(step.Block.Places.contains(pairs[i][1])) << step.Move;
+        EXPECT_EQ(step.Block.Penalty, 0);
+    }
+    EXPECT_EQ(t.Steps[42].Effects, std::vector<std::string>{"refused"});
+}
+
+// The hard board: level-1 tiles lie hidden under level 2 and are not counted; a hint and a
+// shuffle cost 40 seconds each and keep every tile on its level; no winnable shuffle.
+TEST(ToolPlayRivers, HardBoardHidesLevelOne) {
+    const Output o = RunTool({"play", "rivers", "--seed", "7", "--hard", "click", "1", "hint",
+                              "shuffle", "shuffle-winnable"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const Transcript t = Parse(o.out);
+    EXPECT_EQ(t.Start.Tiles, 144);
+    for (const auto& [n, p] : t.Start.Places)
+        EXPECT_EQ(p[2], n > 72 ? 2 : 1) << n;
+    for (int n : t.Start.Free)
+        EXPECT_GT(n, 72);
+    ASSERT_EQ(t.Steps.size(), 4u);
+    EXPECT_EQ(t.Steps[0].Effects, std::vector<std::string>{"hidden"});
+    ASSERT_EQ(t.Steps[1].Effects.size(), 1u);
+    std::istringstream hint(t.Steps[1].Effects[0]);
+    std::string word;
+    int a = 0, b = 0;
+    hint >> word >> a >> b;
+    EXPECT_EQ(word, "hint");
+    EXPECT_TRUE(a > 72 && b > 72 && MatchGroup(a) == MatchGroup(b)) << a << ", " << b;
+    EXPECT_EQ(t.Steps[1].Block.Penalty, 40);
+    EXPECT_EQ(t.Steps[2].Block.Penalty, 80);
+    for (const auto& [n, p] : t.Steps[2].Block.Places)
+        EXPECT_EQ(p[2], n > 72 ? 2 : 1) << n;
+    EXPECT_NE(t.Steps[2].Block.Places, t.Start.Places);
+    EXPECT_EQ(t.Steps[3].Effects, std::vector<std::string>{"refused"});
+}
+
 // Memory through the tool: its block has no free list and no moves; turned pairs are judged by
 // `tick`; the commands it has not are refused.
 TEST(ToolPlayMemory, BlocksMovesAndRefusals) {

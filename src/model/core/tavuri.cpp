@@ -6,8 +6,8 @@
 #include "core/texts.h"
 #include "games/clicks/clicks.h"
 #include "games/memory/memory.h"
-#include "games/slider/slider.h"
 #include "games/rivers/rivers.h"
+#include "games/slider/slider.h"
 #include "platform/ticks.h"
 
 namespace tavuri {

@@ -18,7 +18,12 @@ void PlayFrontend::ShowGameOver(const GameOverLabels& labels) {
     Out << "over " << (ResultOf ? ResultOf(labels) : 0) << "\n";
 }
 
+// The tool shows no animation: a removal or a slide ends at once.
 void PlayFrontend::AnimateRemoval(const RemovalAnimation&) {
+    if (Host != nullptr) Host->RemovalAnimationDone();
+}
+
+void PlayFrontend::AnimateRiverSlide(const RiverSlide&) {
     if (Host != nullptr) Host->RemovalAnimationDone();
 }
 

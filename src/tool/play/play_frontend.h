@@ -40,6 +40,7 @@ public:
     HallWindowOutcome ShowHallWindow(std::int32_t, bool) override { return {}; }
     std::optional<std::string> ShowRandomWindow(std::int32_t) override { return std::nullopt; }
     void AnimateRemoval(const RemovalAnimation& animation) override;
+    void AnimateRiverSlide(const RiverSlide& slide) override;
     void CloseWindow() override {}
 
 private:

@@ -10,6 +10,7 @@ std::unique_ptr<PlayGame> MakeSolitairePlay();
 std::unique_ptr<PlayGame> MakeMemoryPlay();
 std::unique_ptr<PlayGame> MakeSliderPlay();
 std::unique_ptr<PlayGame> MakeClicksPlay();
+std::unique_ptr<PlayGame> MakeRiversPlay();
 
 namespace {
 
@@ -20,7 +21,7 @@ const std::map<std::string, Maker>& Makers() {
     static const std::map<std::string, Maker> makers = {
         {"solitaire", MakeSolitairePlay},
         {"memory", MakeMemoryPlay},
-        {"rivers", nullptr},
+        {"rivers", MakeRiversPlay},
         {"clicks", MakeClicksPlay},
         {"slider", MakeSliderPlay},
         {"hashira", nullptr},

@@ -1,0 +1,41 @@
+// tavuri-tool play rivers: the easy or hard board, pairs joined by tile numbers.
+#include "tool/play/board_play.h"
+
+namespace tavuri::tool {
+namespace {
+
+class RiversPlay final : public BoardPlayGame {
+public:
+    OptionStatus ParseOption(const std::vector<std::string>& args, size_t& i,
+                             std::string&) override {
+        if (args[i] != "--hard") return OptionStatus::NotMine;
+        Hard = true;
+        return OptionStatus::Taken;
+    }
+
+    int Start(PlaySession& session, std::ostream&) override {
+        session.Host.FourRivers(Hard ? Sender::RiversHard : Sender::RiversEasy);
+        return 0;
+    }
+
+    // Rivers shuffles only at random: it has no winnable shuffle.
+    MoveStatus Apply(PlaySession& session, const PlayMove& move) override {
+        if (move.Name == "shuffle-winnable") return MoveStatus::Refused;
+        return BoardPlayGame::Apply(session, move);
+    }
+
+    void PrintState(PlaySession& session, std::ostream& out) override {
+        PrintBoardState(session.Host, out, true);
+    }
+
+private:
+    bool Hard = false;
+};
+
+} // namespace
+
+std::unique_ptr<PlayGame> MakeRiversPlay() {
+    return std::make_unique<RiversPlay>();
+}
+
+} // namespace tavuri::tool
