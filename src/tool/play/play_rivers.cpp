@@ -4,15 +4,8 @@
 namespace tavuri::tool {
 namespace {
 
-class RiversPlay final : public BoardPlayGame {
+class RiversPlay final : public WithHardOption<BoardPlayGame> {
 public:
-    OptionStatus ParseOption(const std::vector<std::string>& args, size_t& i,
-                             std::string&) override {
-        if (args[i] != "--hard") return OptionStatus::NotMine;
-        Hard = true;
-        return OptionStatus::Taken;
-    }
-
     int Start(PlaySession& session, std::ostream&) override {
         session.Host.FourRivers(Hard ? Sender::RiversHard : Sender::RiversEasy);
         return 0;
@@ -27,9 +20,6 @@ public:
     void PrintState(PlaySession& session, std::ostream& out) override {
         PrintBoardState(session.Host, out, true);
     }
-
-private:
-    bool Hard = false;
 };
 
 } // namespace
