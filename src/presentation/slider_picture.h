@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "games/slider/slider.h"
+#include "presentation/clicko.h"
 
 namespace tavuri {
 
@@ -18,7 +19,7 @@ inline constexpr int SliderNextWidth = 64, SliderNextHeight = 144;
 struct SliderArt {
     QImage Grid;     // 320 x 320
     QImage NextGrid; // 64 x 144
-    std::array<QImage, 7> Clicko;
+    ClickoList Clicko;
 };
 
 // What one repaint shows.

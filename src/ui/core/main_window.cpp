@@ -79,7 +79,7 @@ MainWindow::MainWindow(std::string programDir, const Ticks& ticks, QWidget* pare
 
     hand_ = CursorFromResource(QStringLiteral(":/HAND.png"), Qt::PointingHandCursor);
     handPressed_ = CursorFromResource(QStringLiteral(":/HAND2.png"), Qt::ClosedHandCursor);
-    sliderPanels_ = new SliderPanels(game_picture_, *game_, hand_, handPressed_);
+    sliderPanels_ = new SliderPanels(game_picture_, *game_, clicko_, hand_, handPressed_);
     renderer_->Hooks.RedrawSlider = [this] { sliderPanels_->Redraw(view_.PenColor); };
 
     game_picture_->OnPress = [this](QMouseEvent* e) { HandDown(e); };

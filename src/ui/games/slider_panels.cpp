@@ -92,20 +92,19 @@ namespace {
 // an arriving tile shows for ten steps.
 constexpr unsigned long AnimationStepMs = 12;
 
-SliderArt LoadArt() {
+SliderArt LoadArt(const ClickoList& pieces) {
     SliderArt art;
     art.Grid = QImage(QStringLiteral(":/slider/grid.png"));
     art.NextGrid = QImage(QStringLiteral(":/slider/next_grid.png"));
-    for (int i = 0; i < 7; ++i)
-        art.Clicko[static_cast<size_t>(i)] = QImage(QStringLiteral(":/clicko/%1.png").arg(i));
+    art.Clicko = pieces;
     return art;
 }
 
 } // namespace
 
-SliderPanels::SliderPanels(QWidget* gamePicture, TTavuri& game, const QCursor& hand,
-                           const QCursor& pressed)
-    : QObject(gamePicture), game_(game), art_(LoadArt()),
+SliderPanels::SliderPanels(QWidget* gamePicture, TTavuri& game, const ClickoList& pieces,
+                           const QCursor& hand, const QCursor& pressed)
+    : QObject(gamePicture), game_(game), art_(LoadArt(pieces)),
       box_(new SliderBox(gamePicture, game, hand, pressed)),
       nextBox_(new PictureBox(gamePicture, "SliderNext", QSize(SliderNextWidth, SliderNextHeight))),
       score_(new QLabel(gamePicture)) {

@@ -21,9 +21,10 @@ class PictureBox;
 class SliderPanels : public QObject {
     Q_OBJECT
 public:
-    // The widgets become children of the game picture; hand and pressed are the "Cool Mouse"
-    // cursors.
-    SliderPanels(QWidget* gamePicture, TTavuri& game, const QCursor& hand, const QCursor& pressed);
+    // The widgets become children of the game picture; the pieces are the shared Clicko
+    // pictures; hand and pressed are the "Cool Mouse" cursors.
+    SliderPanels(QWidget* gamePicture, TTavuri& game, const ClickoList& pieces, const QCursor& hand,
+                 const QCursor& pressed);
 
     void SetVisible(bool visible);
     // Centres the boxes in a game picture of this size.
