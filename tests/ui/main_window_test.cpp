@@ -379,9 +379,10 @@ TEST_F(MainWindowTest, RiversFromItsItemsAndPictureWithTheSlideOnShow) {
     EXPECT_FALSE(board.Place(a).OnBoard());
     EXPECT_FALSE(board.Place(b).OnBoard());
     EXPECT_EQ(board.TilesLeft, 82);
+    // The small repaints left the same picture as painting everything again.
+    const QImage shown = window->Picture()->Shown().convertToFormat(QImage::Format_RGB888);
     window->FullRedraw();
-    EXPECT_EQ(window->Picture()->Shown().convertToFormat(QImage::Format_RGB888),
-              window->BoardBitmap().convertToFormat(QImage::Format_RGB888));
+    EXPECT_EQ(shown, window->BoardBitmap().convertToFormat(QImage::Format_RGB888));
 }
 
 TEST_F(MainWindowTest, ClosingWritesPreferencesAndHallOfFame) {

@@ -139,6 +139,9 @@ void Rivers::MoveRiverTiles(int column, int row, int level, RiverSlide& slide) {
     LastMovingTile.Row = row;
     board.PutTile(LastMovingTile.Tile, {column, row, level});
     slide.Path.push_back({column, row, level});
+    // The board picture follows the model: the place left is cleared, the new one painted.
+    Host.Front().RedrawTile(LastMovingTile.Tile, from);
+    Host.Front().RedrawTile(LastMovingTile.Tile, {column, row, level});
 }
 
 template <typename Visit> void Rivers::WalkPairs(Visit&& visit) {
