@@ -129,17 +129,32 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"play", "clicks", "click", "3"}, 1},
         UsageCase{{"play", "clicks", "click", "3,x"}, 1}));
 
+// The deal options as `deal` has them; --vertical counts the free tiles under its rule.
 TEST(ToolPlay, FirstBlockIsTheNumberedDealOfTheDealCommand) {
     const std::string traditional = test::ShippedLayout("Traditional");
-    for (const char* seed : {"7", "31999"}) {
-        const Output deal = RunTool({"deal", traditional, "--seed", seed});
-        const Output play = RunTool({"play", "solitaire", "--layout", traditional, "--seed", seed});
+    const std::vector<std::vector<std::string>> options = {
+        {"--seed", "7"},
+        {"--seed", "31999"},
+        {"--seed", "7", "--vertical"},
+        {"--seed", "7", "--winnable"},
+        {"--seed", "12", "--winnable", "--vertical"}};
+    for (const auto& option : options) {
+        std::vector<std::string> dealArgs = {"deal", traditional};
+        std::vector<std::string> playArgs = {"play", "solitaire", "--layout", traditional};
+        dealArgs.insert(dealArgs.end(), option.begin(), option.end());
+        playArgs.insert(playArgs.end(), option.begin(), option.end());
+        const Output deal = RunTool(dealArgs);
+        const Output play = RunTool(playArgs);
         ASSERT_EQ(play.status, 0) << play.err;
         std::vector<std::string> expected = Lines(deal.out);
         expected.push_back("selected 0 0");
         expected.push_back("penalty 0");
-        EXPECT_EQ(Lines(play.out), expected) << "seed " << seed;
+        EXPECT_EQ(Lines(play.out), expected) << option.back();
     }
+    // The Vertical Variation frees other tiles than the standard rule.
+    EXPECT_NE(
+        RunTool({"play", "solitaire", "--layout", traditional, "--seed", "7"}).out,
+        RunTool({"play", "solitaire", "--layout", traditional, "--seed", "7", "--vertical"}).out);
 }
 
 // Plays the spread layout empty one pair at a time, choosing each pair from the block the tool
