@@ -204,10 +204,10 @@ void DrawWaves(QPainter& p, const QRectF& area, double radius, const QColor& lin
 }
 
 void DrawStar(QPainter& p, QPointF c, double outer, double inner, const QColor& fill,
-              const QColor& outline, double rotation) {
+              const QColor& outline, double rotation, int points) {
     QPainterPath star;
-    for (int i = 0; i < 10; ++i) {
-        const double a = qDegreesToRadians(-90.0 + rotation + i * 36.0);
+    for (int i = 0; i < 2 * points; ++i) {
+        const double a = qDegreesToRadians(-90.0 + rotation + i * 180.0 / points);
         const double r = (i % 2) ? inner : outer;
         const QPointF pt = c + QPointF(std::cos(a), std::sin(a)) * r;
         if (i == 0)

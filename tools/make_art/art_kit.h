@@ -41,9 +41,10 @@ void DrawFaceSymbol(QPainter& p, const QRectF& r, TileFace kind);
 void DrawWaves(QPainter& p, const QRectF& area, double radius, const QColor& line,
                const QColor& fill);
 
-// A five-pointed star centred on `c`.
+// A star of `points` points (five unless said) centred on `c`; a transparent outline draws
+// none.
 void DrawStar(QPainter& p, QPointF c, double outer, double inner, const QColor& fill,
-              const QColor& outline, double rotation = 0);
+              const QColor& outline, double rotation = 0, int points = 5);
 
 // A four-pointed sparkle.
 void DrawSparkle(QPainter& p, QPointF c, double size, const QColor& colour);

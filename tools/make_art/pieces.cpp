@@ -76,18 +76,23 @@ void DrawSides(QPainter& p, const QColor& colour) {
                         {Face + Edge - 0.5, Face}}));
 }
 
-// The face: the piece's colour, lighter towards the top left, with a raised rim.
+// The face filled with `fill`, outlined, with a raised rim of white at the given opacity.
+void DrawFacePlate(QPainter& p, const QRectF& face, const QBrush& fill, int rimAlpha) {
+    p.setPen(QPen(palette::Ink, 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(face.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255, rimAlpha), 1));
+    p.drawRoundedRect(face.adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
+}
+
+// The face: the piece's colour, lighter towards the top left.
 void DrawFace(QPainter& p, const QRectF& face, const QColor& colour) {
     QLinearGradient g(face.topLeft(), face.bottomRight());
     g.setColorAt(0, colour.lighter(135));
     g.setColorAt(0.55, colour);
     g.setColorAt(1, colour.darker(118));
-    p.setPen(QPen(palette::Ink, 1));
-    p.setBrush(g);
-    p.drawRoundedRect(face.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(255, 255, 255, 110), 1));
-    p.drawRoundedRect(face.adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
+    DrawFacePlate(p, face, g, 110);
 }
 
 const QColor Symbol = palette::Ivory;
@@ -141,20 +146,7 @@ void Flower(QPainter& p, QPointF c) {
 
 // Piece 5: the wind's compass, a four-pointed star.
 void Compass(QPainter& p, QPointF c) {
-    QPainterPath star;
-    for (int i = 0; i < 8; ++i) {
-        const double a = qDegreesToRadians(-90.0 + i * 45.0);
-        const double r = (i % 2) ? 3.6 : 12.0;
-        const QPointF pt = c + QPointF(std::cos(a), std::sin(a)) * r;
-        if (i == 0)
-            star.moveTo(pt);
-        else
-            star.lineTo(pt);
-    }
-    star.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(Symbol);
-    p.drawPath(star);
+    DrawStar(p, c, 12.0, 3.6, Symbol, Qt::transparent, 0, 4);
 }
 
 // Piece 6: the winter season's snow crystal.
@@ -180,12 +172,7 @@ void Joker(QPainter& p, const QRectF& face) {
     QConicalGradient wheel(c, 90);
     for (int i = 0; i <= 6; ++i)
         wheel.setColorAt(i / 6.0, PieceColours[i % 6]);
-    p.setPen(QPen(palette::Ink, 1));
-    p.setBrush(wheel);
-    p.drawRoundedRect(face.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(255, 255, 255, 150), 1));
-    p.drawRoundedRect(face.adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
+    DrawFacePlate(p, face, wheel, 150);
     DrawStar(p, c + QPointF(0, 0.8), 12.5, 5.2, Qt::white, palette::Ink);
 }
 

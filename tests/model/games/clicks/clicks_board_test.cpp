@@ -8,21 +8,12 @@
 #include "board/random.h"
 #include "games/clicks/clicks_board.h"
 #include "games/clicks/clicks_geometry.h"
+#include "support/clicks_boards.h"
 
 namespace tavuri {
 namespace {
 
-// A board from its lowest rows, bottom row last, column 0 leftmost; '.' or '0' is empty.
-ClicksBoard FromBottom(const std::vector<std::string>& rows) {
-    ClicksBoard board;
-    const int first = ClicksRows - static_cast<int>(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        for (size_t c = 0; c < rows[i].size(); ++c)
-            if (rows[i][c] != '.')
-                board.Set(static_cast<int>(c), first + static_cast<int>(i),
-                          static_cast<std::uint8_t>(rows[i][c] - '0'));
-    return board;
-}
+using test::ClicksFromBottom;
 
 std::string Show(const ClicksBoard& board) {
     std::string text;
@@ -43,7 +34,7 @@ int Settle(ClicksBoard& board) {
 }
 
 TEST(ClicksBoard, OutsideReadsEmpty) {
-    ClicksBoard board = FromBottom({"111111111111111111"});
+    ClicksBoard board = ClicksFromBottom({"111111111111111111"});
     for (auto [c, r] : {std::pair{-1, 11}, {18, 11}, {0, 12}, {0, -1}}) {
         EXPECT_EQ(board.At(c, r), 0) << c << "," << r;
         board.Set(c, r, 5); // ignored
@@ -73,16 +64,16 @@ TEST(ClicksBoard, GroupsJoinThroughSidesOnly) {
         {"L-shape is one group", {"1..", "1..", "111"}, 2, 11, true, 1},
     };
     for (const Case& c : cases) {
-        const ClicksBoard board = FromBottom(c.rows);
+        const ClicksBoard board = ClicksFromBottom(c.rows);
         EXPECT_EQ(HasEqualNeighbour(board, c.column, c.row), c.neighbour) << c.name;
         EXPECT_EQ(CountGroups(board), c.groups) << c.name;
     }
 }
 
 TEST(ClicksBoard, RemoveGroupTakesTheJoinedPiecesOnly) {
-    ClicksBoard board = FromBottom({"1.12", "1121", "2111"});
+    ClicksBoard board = ClicksFromBottom({"1.12", "1121", "2111"});
     EXPECT_EQ(RemoveGroup(board, 0, 9, 1), 7);
-    EXPECT_EQ(Show(board), Show(FromBottom({"..12", "..2.", "2..."})));
+    EXPECT_EQ(Show(board), Show(ClicksFromBottom({"..12", "..2.", "2..."})));
     EXPECT_EQ(RemoveGroup(board, 0, 11, 1), 0); // another kind: nothing
     EXPECT_EQ(RemoveGroup(board, 5, 11, 2), 0); // an empty cell: nothing
 }
@@ -105,9 +96,9 @@ TEST(ClicksBoard, SettlingFallsThenClosesColumns) {
         {"empty columns at the right stay", {"1", "2"}, {"1", "2"}, 1},
     };
     for (const Case& c : cases) {
-        ClicksBoard board = FromBottom(c.before);
+        ClicksBoard board = ClicksFromBottom(c.before);
         const int passes = Settle(board);
-        EXPECT_EQ(Show(board), Show(FromBottom(c.after))) << c.name;
+        EXPECT_EQ(Show(board), Show(ClicksFromBottom(c.after))) << c.name;
         EXPECT_EQ(passes, c.passes) << c.name;
     }
 }

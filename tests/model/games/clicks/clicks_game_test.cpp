@@ -10,22 +10,13 @@
 #include "core/texts.h"
 #include "games/clicks/clicks.h"
 #include "games/clicks/clicks_geometry.h"
+#include "support/clicks_boards.h"
 #include "support/controller_fixture.h"
 
 namespace tavuri {
 namespace {
 
-// A board from its lowest rows, bottom row last, column 0 leftmost; '.' is empty.
-ClicksBoard FromBottom(const std::vector<std::string>& rows) {
-    ClicksBoard board;
-    const int first = ClicksRows - static_cast<int>(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        for (size_t c = 0; c < rows[i].size(); ++c)
-            if (rows[i][c] != '.')
-                board.Set(static_cast<int>(c), first + static_cast<int>(i),
-                          static_cast<std::uint8_t>(rows[i][c] - '0'));
-    return board;
-}
+using test::ClicksFromBottom;
 
 // Pairs stacked in every column, pair k (rows 2k and 2k + 1) of column c of kind
 // 1 + (c + k) mod 3: every group is one upright pair, and stays so when a column empties
@@ -126,7 +117,7 @@ TEST_F(ClicksTest, ClicksThatFindNoGroupChangeNothing) {
         {"outside the area", -100, -100, MouseButton::Left, true},
         {"the right button", 32 + 48, 32 * 12 + 16, MouseButton::Right, false},
     };
-    const ClicksBoard board = FromBottom({"12", "21"});
+    const ClicksBoard board = ClicksFromBottom({"12", "21"});
     for (const Case& c : cases) {
         StartOn(board);
         const ClicksArea area = Area();
@@ -142,10 +133,10 @@ TEST_F(ClicksTest, ClicksThatFindNoGroupChangeNothing) {
 
 TEST_F(ClicksTest, AClickRemovesTheGroupAndSettles) {
     // Removing the two bottom pieces of column 0 brings the three above down two rows.
-    StartOn(FromBottom({"3.", "4.", "5.", "12", "12"}));
+    StartOn(ClicksFromBottom({"3.", "4.", "5.", "12", "12"}));
     ClickCell(0, 11);
     EXPECT_EQ(Front.Sounds, std::vector<std::string>{"done"});
-    EXPECT_EQ(Pieces(), FromBottom({"3.", "42", "52"}));
+    EXPECT_EQ(Pieces(), ClicksFromBottom({"3.", "42", "52"}));
     EXPECT_EQ(Game().ClicksMoveCount(), 1);
     EXPECT_EQ(Tavuri.TheBoard().TilesLeft, 5);
     Tick();
@@ -159,14 +150,14 @@ TEST_F(ClicksTest, AClickRemovesTheGroupAndSettles) {
 TEST_F(ClicksTest, EveryPassIsShownWhenFallingIsAnimated) {
     for (bool animate : {false, true}) {
         Tavuri.Settings().AnimateClicks = animate;
-        StartOn(FromBottom({"3", "4", "5", "1", "1"}));
+        StartOn(ClicksFromBottom({"3", "4", "5", "1", "1"}));
         ClickCell(0, 11);
         // The stack comes down a piece a pass: three passes move, the fourth finds it settled.
         ASSERT_EQ(Front.AreasShown.size(), animate ? 4u : 0u);
         const ClicksArea area = Area();
         for (const auto& shown : Front.AreasShown)
             EXPECT_EQ(shown, (std::array<int, 4>{area.Left - 6, area.Top, 640, 448}));
-        EXPECT_EQ(Pieces(), FromBottom({"3", "4", "5"}));
+        EXPECT_EQ(Pieces(), ClicksFromBottom({"3", "4", "5"}));
     }
 }
 
@@ -227,11 +218,11 @@ TEST_F(ClicksTest, TheLastGroupBringsTheGiveUpQuestion) {
         bool yes;
     };
     for (const Case c : {Case{false}, Case{true}}) {
-        StartOn(FromBottom({"112"}));
+        StartOn(ClicksFromBottom({"112"}));
         Tavuri.Shared().PlayerName = "Ada";
         Front.YesNoAnswer = c.yes;
         ClickCell(0, 11);
-        EXPECT_EQ(Pieces(), FromBottom({"2"}));
+        EXPECT_EQ(Pieces(), ClicksFromBottom({"2"}));
         Tick();
         ASSERT_EQ(Front.Questions.size(), 1u);
         EXPECT_EQ(Front.Questions[0].first, texts::GameOverCaption);
@@ -239,7 +230,7 @@ TEST_F(ClicksTest, TheLastGroupBringsTheGiveUpQuestion) {
         EXPECT_FALSE(Tavuri.Play().GiveUpAsked);
         if (!c.yes) {
             // No goes back one move, and with a group on the board nobody asks again.
-            EXPECT_EQ(Pieces(), FromBottom({"112"}));
+            EXPECT_EQ(Pieces(), ClicksFromBottom({"112"}));
             EXPECT_EQ(Tavuri.Mode(), GameMode::Clicks);
             Tick(3);
             EXPECT_EQ(Front.Questions.size(), 1u);
@@ -273,7 +264,7 @@ TEST_F(ClicksTest, AClearedBoardAsksTooAndReachesTheTop) {
 }
 
 TEST_F(ClicksTest, PointerLooksForAPieceUnderIt) {
-    StartOn(FromBottom({"1"}));
+    StartOn(ClicksFromBottom({"1"}));
     const ClicksArea area = Area();
     const ClicksGame& game = Game();
     EXPECT_EQ(game.PieceUnder(area.Left + 40, area.Top + 32 * 12 + 10), true);
