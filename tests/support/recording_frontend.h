@@ -42,6 +42,8 @@ public:
         ++HoverClears;
         Log.emplace_back("ClearHover");
     }
+    void PaintGameBox() override { ++BoxPaints; }
+    void ShowGamePanel() override { ++GamePanels; }
     void ShowStatusText(const std::string& text) override {
         StatusText = text;
         StatusTexts.push_back(text);
@@ -111,6 +113,7 @@ public:
     std::vector<int> RedrawnTiles;
     std::vector<std::array<int, 4>> AreasShown; // left, top, width, height
     int FullRedraws = 0, Fonds = 0, Panels = 0, HoverClears = 0, CloseRequests = 0;
+    int BoxPaints = 0, GamePanels = 0;
     std::string StatusText;
     std::vector<std::string> StatusTexts;
     StatusFields Fields;

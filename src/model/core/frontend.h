@@ -84,6 +84,10 @@ public:
     virtual void ShowFond() = 0;     // the background painted over the board (hides it)
     virtual void ShowPanelHOF() = 0; // the hall-of-fame side panel
     virtual void ClearHover() = 0;   // no tile is marked as under the pointer any more
+    // A game with a box and side panel of its own (Hashira's well): the box repaints from the
+    // game's state, or the panel shows its texts and next pieces again.
+    virtual void PaintGameBox() = 0;
+    virtual void ShowGamePanel() = 0;
 
     virtual void ShowStatusText(const std::string& text) = 0; // the status line's text panel
     virtual void ShowStatusFields(const StatusFields& fields) = 0;

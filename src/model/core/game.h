@@ -48,6 +48,8 @@ public:
     // Work on every clock tick whatever the mode, before the clock's own work; the running
     // game's state is cleared by each new game, so a game not running finds nothing to do.
     virtual void TickInAnyMode() {}
+    // One step of the 12 ms timer while the game runs.
+    virtual void Step() {}
     // Recounts the free tiles and the moves left (IsItFree).
     virtual void CountMoves() {}
     // One step of undo; false when the game has none.

@@ -27,6 +27,8 @@ struct PlayState {
     bool GiveUpAsked = false;
 
     GameClock Clock;
+    // What the hall of fame stores beside the result instead of the penalty (Hashira's level).
+    std::optional<std::int32_t> HallDetail;
     MoveHistory History; // never cleared: a new game overwrites it from record 0
 
     // A matched pair still shown sliding away; the board loses it when the slide ends.

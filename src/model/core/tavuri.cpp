@@ -5,6 +5,7 @@
 #include "board/solitaire.h"
 #include "core/texts.h"
 #include "games/clicks/clicks.h"
+#include "games/hashira/hashira.h"
 #include "games/memory/memory.h"
 #include "games/rivers/rivers.h"
 #include "games/slider/slider.h"
@@ -28,6 +29,7 @@ TTavuri::TTavuri(Frontend& front, const Ticks& ticks, std::string programDir)
     Vars.ProgramDir = std::move(programDir);
     Vars.CurrentLayoutTitle = texts::ExternalLayout;
     TileBoard.TilesAtStart = TileBoard.TilesLeft = 144;
+    PlugGame(GameMode::Hashira, std::make_unique<Hashira>(*this));
     BoardGeo.SetMargeHaute(CurrentMode, PictureWidth, PictureHeight);
     StatusText.Show(" ");
     PlugGame(GameMode::Rivers, std::make_unique<Rivers>(*this));
@@ -235,6 +237,11 @@ void TTavuri::Redraw1Click() {
 }
 
 // --- Pause, focus and dialogs
+
+void TTavuri::Timer1timer() {
+    if (CurrentMode == GameMode::Closing) return;
+    GameFor(CurrentMode).Step();
+}
 
 void TTavuri::FreezeClock() {
     PlayData.Clock.Freeze(Now(), CurrentMode == GameMode::TwoPlayer);

@@ -82,6 +82,8 @@ public:
     // The end of the starters of Rivers and Memory: the mode change, the board centred and
     // painted, the side panel.
     void ShowNewGame(GameMode mode);
+    // The model of a mode's game as its own type; nullptr when another one is installed.
+    template <class G> G* GameAs(GameMode mode) { return dynamic_cast<G*>(&GameFor(mode)); }
 
     // --- The other games' starters
     void Memory(Sender sender); // "Memory (Easy)", "Memory (Hard)", welcome picture 3
@@ -114,7 +116,8 @@ public:
     void Redraw1Click(); // pop-up "Redraw": forgets the marks and paints the board again
 
     // --- Clock and the end of a game
-    void Temps(); // every 50 ms
+    void Temps();       // every 50 ms
+    void Timer1timer(); // every 12 ms in modes 7, 9 and 10: the running game's step
     void WriteScore();
     void GameOver();
     void ShowScores(); // the hall-of-fame window from the menu or toolbar
@@ -162,6 +165,7 @@ public:
     HallTable& HallOfFame() { return Hall; }
     const HallTable& HallOfFame() const { return Hall; }
     const KeyFlags& Keys() const { return KeyState; }
+    KeyFlags& Keys() { return KeyState; }
     RandomGenerator& Generator() { return RandomGen; }
     Frontend& Front() { return Window; }
     const Ticks& TickSource() const { return TicksRef; }

@@ -21,7 +21,8 @@ bool TTavuri::ResultQualifies() const {
 void TTavuri::EnterHallOfFame() {
     const CalendarDate today = TicksRef.Today();
     const GameClock& clock = PlayData.Clock;
-    Hall.AddHall(Vars.ScoreCategory, clock.TotalSeconds(), clock.PenaltySeconds, Vars.PlayerName,
+    Hall.AddHall(Vars.ScoreCategory, clock.TotalSeconds(),
+                 PlayData.HallDetail.value_or(clock.PenaltySeconds), Vars.PlayerName,
                  HallDateText(today.Year, today.Month, today.Day));
     if (!Hall.Save())
         Window.ShowMessage(std::string("The hall of fame could not be written to ") + HallFileName +
