@@ -11,7 +11,7 @@
 namespace tavuri {
 
 // A window that does nothing: the tick's own cost is measured.
-class QuietFrontend final : public Frontend {
+class QuietFrontend : public Frontend {
 public:
     void PlayWave(std::string_view) override {}
     void FullRedraw() override {}
@@ -19,6 +19,8 @@ public:
     void ShowFond() override {}
     void ShowPanelHOF() override {}
     void ClearHover() override {}
+    void PaintGameBox() override {}
+    void ShowGamePanel() override {}
     void ShowStatusText(const std::string& text) override { benchmark::DoNotOptimize(text); }
     void ShowStatusFields(const StatusFields& f) override { benchmark::DoNotOptimize(f); }
     void ShowPlayerTimes(const PlayerTimes&) override {}

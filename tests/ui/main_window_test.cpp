@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -23,6 +25,7 @@
 #include "core/tavuri.h"
 #include "games/clicks/clicks.h"
 #include "games/clicks/clicks_geometry.h"
+#include "games/hashira/hashira.h"
 #include "games/rivers/river_paths.h"
 #include "games/slider/slider.h"
 #include "platform/files.h"
@@ -34,6 +37,7 @@
 #include "ui/core/game_picture.h"
 #include "ui/core/main_window.h"
 #include "ui/core/welcome_panel.h"
+#include "ui/games/hashira_panels.h"
 #include "ui/games/slider_panels.h"
 #include "ui/persistence/hall_box.h"
 
@@ -242,7 +246,9 @@ TEST_F(MainWindowTest, PauseHidesTheBoardAndAnimatedScreensRunOnlyThere) {
     EXPECT_EQ(window->Command("Pause1")->text(), "Continue");
     EXPECT_EQ(window->ToolButton("PauseButton")->text(), "Play");
     EXPECT_NE(window->BoardBitmap(), board) << "the board is hidden behind the background";
-    EXPECT_FALSE(window->TimerColumns().isActive()) << "the animation is off by default";
+    EXPECT_TRUE(window->TimerColumns().isActive()) << "the 12 ms timer runs whatever the option";
+    QTest::qWait(60);
+    EXPECT_FALSE(window->Picture()->HasOverlays()) << "the animation is off by default";
 
     window->Command("AnimatePause")->trigger();
     EXPECT_TRUE(window->TimerColumns().isActive());
@@ -762,6 +768,84 @@ TEST_F(MainWindowTest, ToolPlayReproducesTheWindowMoveByMove) {
     }
     EXPECT_EQ(block, toolBlocks.size());
     EXPECT_LT(Game().TheBoard().TilesLeft, 144);
+}
+
+// Hashira takes the arrow keys before any control: each press that a step sees moves or rotates
+// the piece once, a held down arrow falls fast through the keyboard's repeat (whose releases
+// are ignored), and a real release ends the fast fall.
+TEST_F(MainWindowTest, HashiraPlaysWithRealKeyEvents) {
+    Start();
+    auto* hashiraButton = window->Welcome()->findChild<QPushButton*>("Column");
+    ASSERT_NE(hashiraButton, nullptr);
+    EXPECT_EQ(window->Welcome()->findChild<QPushButton*>("StartLevel")->text(), "Level 1");
+    hashiraButton->click();
+    ASSERT_EQ(Game().Mode(), GameMode::Hashira);
+    EXPECT_TRUE(window->TimerColumns().isActive()) << "whatever the screens' animation says";
+    auto* panels = static_cast<HashiraPanels*>(window->Box("HashiraPanels"));
+    ASSERT_NE(panels, nullptr);
+    EXPECT_TRUE(panels->isVisible());
+    EXPECT_EQ(panels->Label("Level")->text(), "1");
+    window->TimerColumns().stop(); // the test takes the steps itself
+    HashiraWell& well = Game().GameAs<Hashira>(GameMode::Hashira)->Well();
+    well = HashiraWell{};
+    well.NextPiece = {0, 1, 2};
+    Game().Timer1timer();
+    ASSERT_EQ(well.HashiraTileCount, 3);
+    const auto bottom = [&well]() -> const HashiraTile& { return well.Record(3); };
+    EXPECT_FALSE(panels->WellPicture().isNull()) << "the step painted the well";
+
+    // A focused control would take the arrows itself; the filter gets them first.
+    auto* edit = new QLineEdit(QStringLiteral("ab"), window.get());
+    edit->show();
+    edit->setFocus();
+    edit->setCursorPosition(2);
+    const auto send = [&edit](QEvent::Type type, int key, bool repeat = false) {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(edit, &event);
+    };
+    send(QEvent::KeyPress, Qt::Key_Left);
+    Game().Timer1timer();
+    EXPECT_EQ(bottom().X, 32);
+    Game().Timer1timer();
+    EXPECT_EQ(bottom().X, 32) << "one move per press";
+    send(QEvent::KeyRelease, Qt::Key_Left, true);
+    send(QEvent::KeyPress, Qt::Key_Left, true);
+    Game().Timer1timer();
+    EXPECT_EQ(bottom().X, 0) << "the repeated press moves again";
+    send(QEvent::KeyRelease, Qt::Key_Left);
+    EXPECT_EQ(edit->cursorPosition(), 2) << "the control never saw the arrows";
+
+    send(QEvent::KeyPress, Qt::Key_Up);
+    Game().Timer1timer();
+    send(QEvent::KeyRelease, Qt::Key_Up);
+    EXPECT_EQ(well.Record(1).Picture, 2);
+    EXPECT_EQ(well.Record(2).Picture, 0);
+    EXPECT_EQ(well.Record(3).Picture, 1);
+
+    const double slow = 0.4;
+    double y = bottom().Y;
+    send(QEvent::KeyPress, Qt::Key_Down);
+    Game().Timer1timer();
+    EXPECT_DOUBLE_EQ(bottom().Y, y + 8);
+    send(QEvent::KeyRelease, Qt::Key_Down, true);
+    send(QEvent::KeyPress, Qt::Key_Down, true);
+    Game().Timer1timer();
+    EXPECT_DOUBLE_EQ(bottom().Y, y + 16) << "held through the keyboard's repeat";
+    send(QEvent::KeyRelease, Qt::Key_Down);
+    Game().Timer1timer();
+    EXPECT_DOUBLE_EQ(bottom().Y, y + 16 + slow) << "the release ends the fast fall";
+
+    // Column 2 full to its top: the next piece ends the game.
+    for (int row = 11; row >= 0; --row)
+        well.Append({64, 32.0 * row, TileNormal, 3 + row % 2});
+    well.HashiraPhase = PhaseNewPiece;
+    Game().Timer1timer();
+    EXPECT_TRUE(answers.Saw("GameOverForm"));
+    EXPECT_EQ(Game().Mode(), GameMode::Welcome);
+    EXPECT_FALSE(panels->isVisible());
+    send(QEvent::KeyPress, Qt::Key_Left);
+    EXPECT_EQ(edit->cursorPosition(), 1) << "the filter is gone with the game";
+    delete edit;
 }
 
 } // namespace

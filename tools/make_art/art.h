@@ -41,4 +41,7 @@ QImage SliderNextGrid();
 // picture order: six colours, then Slider's joker.
 std::vector<QImage> ClickoPieces();
 
+// Hashira's points digits 0..9 (20 x 22, transparent), drawn waving over the well.
+std::vector<QImage> PointDigits();
+
 } // namespace tavuri::art

@@ -110,6 +110,9 @@ int main(int argc, char** argv) {
     const std::vector<QImage> pieces = ClickoPieces();
     for (size_t i = 0; i < pieces.size(); ++i)
         Save(pieces[i], resources + QString("/clicko/%1.png").arg(i));
+    const std::vector<QImage> digits = PointDigits();
+    for (size_t d = 0; d < digits.size(); ++d)
+        Save(digits[d], resources + QString("/digitaux/%1.png").arg(d));
 
     if (!preview.isEmpty()) {
         QDir().mkpath(preview);
@@ -163,6 +166,7 @@ int main(int argc, char** argv) {
         ContactSheet({sliderGrid, sliderNextGrid}, 2).save(preview + "/slider.png");
         ContactSheet(pieces, 4).save(preview + "/pieces.png");
         ContactSheet({PieceBoard(pieces)}, 2).save(preview + "/pieces_board.png");
+        ContactSheet(digits, 4).save(preview + "/digits.png");
     }
     return 0;
 }

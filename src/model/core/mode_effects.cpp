@@ -19,6 +19,7 @@ ModeEffects ModeEffectsFor(GameMode mode, const ModeContext& c) {
     e.HashiraPanels = mode == M::Hashira;
     e.SliderPanels = mode == M::Slider;
     e.TimerColumns = in({M::Hashira, M::Welcome, M::Paused});
+    e.ArrowKeysToGame = mode == M::Hashira;
     e.Back = in({M::Solitaire, M::TwoPlayer, M::Rivers, M::Clicks}) ||
              (mode == M::Slider && c.SliderUndoAvailable);
     e.Hint = in({M::Solitaire, M::Rivers});

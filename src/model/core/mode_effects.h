@@ -14,7 +14,8 @@ struct ModeEffects {
     bool HashiraPanels = false; // Hashira's box and side panel
     bool SliderPanels = false;  // Slider's box, next tiles and score panel
     bool TimerColumns = false;
-    bool Back = false; // toolbar, Play menu and pop-up
+    bool ArrowKeysToGame = false; // the arrow keys reach the game before any control
+    bool Back = false;            // toolbar, Play menu and pop-up
     bool Hint = false;
     bool Pause = false;
     bool Shuffle = false;

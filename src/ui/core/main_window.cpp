@@ -13,9 +13,11 @@
 
 #include "core/tavuri.h"
 #include "presentation/board_renderer.h"
+#include "ui/core/arrow_key_filter.h"
 #include "ui/core/game_picture.h"
 #include "ui/core/welcome_panel.h"
 #include "ui/games/clicks_view.h"
+#include "ui/games/hashira_panels.h"
 #include "ui/games/slider_panels.h"
 #include "ui/persistence/hall_box.h"
 
@@ -70,6 +72,10 @@ MainWindow::MainWindow(std::string programDir, const Ticks& ticks, QWidget* pare
     };
     backgroundBitmap_ = QImage(pictureSize_, QImage::Format_RGB888);
     backgroundBitmap_.fill(Qt::black);
+    gameBoxes_.push_back(new HashiraPanels(
+        *game_, [this]() -> const QImage& { return backgroundBitmap_; }, game_picture_));
+    arrowKeys_ = new ArrowKeyFilter(
+        this, [this](Key key) { game_->FormKeyDown(key, false); }, [this] { game_->FormKeyUp(); });
 
     BuildMenus();
     BuildToolbar();
@@ -119,6 +125,12 @@ const QImage& MainWindow::BoardBitmap() const {
 QAction* MainWindow::Command(const QString& name) const {
     const auto it = commands_.find(name);
     return it == commands_.end() ? nullptr : it->second;
+}
+
+GameBox* MainWindow::Box(const QString& name) const {
+    for (GameBox* box : gameBoxes_)
+        if (box->objectName() == name) return box;
+    return nullptr;
 }
 
 QToolButton* MainWindow::ToolButton(const QString& name) const {

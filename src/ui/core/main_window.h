@@ -31,7 +31,9 @@ class QToolButton;
 
 namespace tavuri {
 
+class ArrowKeyFilter;
 class BoardRenderer;
+class GameBox;
 class GamePicture;
 class HallBox;
 class SliderPanels;
@@ -66,6 +68,8 @@ public:
     HallBox* HofBox() const { return hofBox_; }
     WelcomePanel* Welcome() const { return welcome_; }
     SliderPanels* Slider() const { return sliderPanels_; }
+    // The games' own boxes and panels (Hashira's well), by object name.
+    GameBox* Box(const QString& name) const;
     QLabel* StatusText() const { return statusText_; }
     QLabel* Field(const char* name) const;
     QMenu* PopupMenu() const { return popup_; }
@@ -91,6 +95,8 @@ public:
     void ShowFond() override;
     void ShowPanelHOF() override;
     void ClearHover() override;
+    void PaintGameBox() override;
+    void ShowGamePanel() override;
     void ShowStatusText(const std::string& text) override;
     void ShowStatusFields(const StatusFields& fields) override;
     void ShowPlayerTimes(const PlayerTimes& times) override;
@@ -154,6 +160,9 @@ private:
     void BackgroundItemClick(int position);
     void TilesetItemClick(int position);
     void ChangeBordersClick();
+    void ConnectHashira();
+    void ApplyHashiraPreferences();
+    void ShowStartLevel(int level);
     TilesetOptions TilesetChoices() const;
 
     // Input and timers (main_window_input.cpp)
@@ -226,6 +235,8 @@ private:
     HallBox* hofBox_ = nullptr;
     WelcomePanel* welcome_ = nullptr;
     SliderPanels* sliderPanels_ = nullptr; // Slider's boxes, over the game picture
+    std::vector<GameBox*> gameBoxes_;
+    ArrowKeyFilter* arrowKeys_ = nullptr;
     QToolBar* tools_ = nullptr;
     QMenu* popup_ = nullptr;
     QMenu* layoutMenu_ = nullptr;

@@ -15,10 +15,12 @@
 #include "presentation/hall_panel_picture.h"
 #include "ui/board/game_over_form.h"
 #include "ui/board/random_window.h"
+#include "ui/core/arrow_key_filter.h"
 #include "ui/core/dialog_placement.h"
 #include "ui/core/game_picture.h"
 #include "ui/core/main_window.h"
 #include "ui/core/welcome_panel.h"
+#include "ui/games/game_box.h"
 #include "ui/games/slider_panels.h"
 #include "ui/persistence/hall_box.h"
 #include "ui/persistence/hall_window.h"
@@ -150,6 +152,18 @@ void MainWindow::ClearHover() {
     view_.HoverTile = 0;
 }
 
+void MainWindow::PaintGameBox() {
+    if (closing_) return;
+    for (GameBox* box : gameBoxes_)
+        if (box->isVisible()) box->PaintBox();
+}
+
+void MainWindow::ShowGamePanel() {
+    if (closing_) return;
+    for (GameBox* box : gameBoxes_)
+        if (box->ShownIn(game_->Effects())) box->ShowPanel();
+}
+
 QImage MainWindow::HallPanelPictureFor(int index) const {
     return QImage(QStringLiteral(":/hall_panel/%1.png").arg(index, 2, 10, QLatin1Char('0')));
 }
@@ -245,12 +259,21 @@ void MainWindow::ApplyMode(const ModeEffects& e) {
     sliderPanels_->SetVisible(e.SliderPanels);
     if (e.PlaySameGameAgain) welcome_->EnterGameMode();
     welcome_->setVisible(e.WelcomeVisible && !game_->Shared().FirstShow);
-    const bool animatedScreens = game_->Settings().AnimatePause && e.TimerColumns;
-    if (animatedScreens && !timerColumns_.isActive()) timerColumns_.start();
-    if (!animatedScreens) {
-        timerColumns_.stop();
-        if (!animationRenderer_) game_picture_->ClearOverlays();
+    for (GameBox* box : gameBoxes_) {
+        const bool shown = box->ShownIn(e);
+        box->setVisible(shown);
+        if (shown) {
+            box->ShowPanel();
+            box->PaintBox();
+        }
     }
+    arrowKeys_->SetActive(e.ArrowKeysToGame);
+    // The 12 ms timer runs in its modes whatever the screens' animation option says.
+    if (e.TimerColumns && !timerColumns_.isActive()) timerColumns_.start();
+    if (!e.TimerColumns) timerColumns_.stop();
+    const bool animatedScreens = game_->Settings().AnimatePause && e.TimerColumns &&
+                                 (e.Mode == GameMode::Welcome || e.Mode == GameMode::Paused);
+    if (!animatedScreens && !animationRenderer_) game_picture_->ClearOverlays();
     if (e.RestartCursorAnimation) {
         pressedCursor_ = false;
         ApplyCursor();

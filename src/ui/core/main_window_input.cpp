@@ -15,6 +15,7 @@
 #include "board/tile_set.h"
 #include "core/tavuri.h"
 #include "presentation/board_renderer.h"
+#include "ui/core/arrow_key_filter.h"
 #include "ui/core/game_picture.h"
 #include "ui/core/main_window.h"
 #include "ui/core/welcome_panel.h"
@@ -105,30 +106,12 @@ void MainWindow::FormMouseMove(QMouseEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    Key key = Key::Other;
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        key = Key::Escape;
-        break;
-    case Qt::Key_Left:
-        key = Key::Left;
-        break;
-    case Qt::Key_Right:
-        key = Key::Right;
-        break;
-    case Qt::Key_Up:
-        key = Key::Up;
-        break;
-    case Qt::Key_Down:
-        key = Key::Down;
-        break;
-    default:
-        break;
-    }
-    game_->FormKeyDown(key, (event->modifiers() & Qt::AltModifier) != 0);
+    game_->FormKeyDown(ControllerKey(event->key()), (event->modifiers() & Qt::AltModifier) != 0);
 }
 
-void MainWindow::keyReleaseEvent(QKeyEvent*) {
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+    // The keyboard's auto-repeat releases a held key before each repeated press.
+    if (event->isAutoRepeat()) return;
     game_->FormKeyUp();
 }
 
@@ -156,8 +139,14 @@ void MainWindow::Temps() {
     game_->Temps();
 }
 
-// The animated pause and welcome screens: sprites circling over the background.
+// The running game's step, and the animated pause and welcome screens: sprites circling over
+// the background.
 void MainWindow::Timer1Timer() {
+    if (closing_) return;
+    game_->Timer1timer();
+    const GameMode mode = game_->Mode();
+    if (!game_->Settings().AnimatePause || (mode != GameMode::Paused && mode != GameMode::Welcome))
+        return;
     static const QImage pause(QStringLiteral(":/bitmaps/36.png"));
     static const std::array<QImage, 6> logos = [] {
         std::array<QImage, 6> pictures;

@@ -41,6 +41,7 @@ void MainWindow::BuildMenus() {
     AddCommand(file, "SliderEasy1", QStringLiteral("Slider (Easy)"), Qt::Key_F6);
     AddCommand(file, "SliderHard1", QStringLiteral("Slider (Hard)"),
                QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    AddCommand(file, "MahJonggColumns", QStringLiteral("Hashira"), Qt::Key_F7);
     file->addSeparator();
     AddCommand(file, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_C));
 
@@ -70,7 +71,6 @@ void MainWindow::BuildMenus() {
                QKeySequence(Qt::CTRL | Qt::Key_I), true);
     AddCommand(view, "Moves", QStringLiteral("Show &Moves Left"),
                QKeySequence(Qt::CTRL | Qt::Key_M), true);
-    view->addSeparator();
     AddCommand(view, "ShowNext", QStringLiteral("Show Next Tiles"), {}, true);
     view->addSeparator();
     AddCommand(view, "ShowFave", QStringLiteral("View Favorites Only"), {}, true);
@@ -136,6 +136,18 @@ void MainWindow::BuildMenus() {
     AddCommand(animations, "AnimateSlider", QStringLiteral("Animate Sliding Tiles in Slider"), {},
                true);
     AddCommand(animations, "AnimateNext", QStringLiteral("Animate New Tiles in Slider"), {}, true);
+    animations->addSeparator();
+    AddCommand(animations, "AnimateBackgroundHashira",
+               QStringLiteral("Animate Background in Hashira"), {}, true);
+    AddCommand(animations, "AnimateChain", QStringLiteral("Animate Chain Reactions in Hashira"), {},
+               true);
+    auto* fallSpeeds = new QActionGroup(this);
+    for (const auto& [name, caption] : {std::pair{"TurtleFall", "Hashira Columns Fall Slowly"},
+                                        std::pair{"SlowFall", "Hashira Columns Fall Normally"},
+                                        std::pair{"NormalFall", "Hashira Columns Fall Quickly"},
+                                        std::pair{"FastFall", "Hashira Columns Fall Very Quickly"}})
+        AddCommand(animations, name, QString::fromLatin1(caption), {}, true)
+            ->setActionGroup(fallSpeeds);
 
     backgroundMenu_ = AddMenu(nullptr, "Background", QStringLiteral("&Background"));
     backgroundGroup_ = new QActionGroup(this);
@@ -336,14 +348,16 @@ void MainWindow::ConnectCommands() {
     ConnectOption("AnimateSlider", &Options::AnimateSlider);
     ConnectOption("AnimateNext", &Options::AnimateNext);
     ConnectOption("HighlightSlider", &Options::HighlightSlider);
-    ConnectOption("ShowNext", &Options::ShowNext, [&g] {
+    ConnectOption("ShowNext", &Options::ShowNext, [this, &g] {
         if (g.Mode() == GameMode::Slider) g.FullRedraw();
+        ShowGamePanel();
     });
     ConnectOption("AnimateTileRivers", &Options::AnimateTileRivers);
     ConnectOption("AnimateCursor", &Options::AnimateCursor, [this] {
         pressedCursor_ = false;
         ApplyCursor();
     });
+    ConnectHashira();
     Connect("LoadBackground", [this] { BackgroundItemClick(BackgroundFromDiskItem); });
     Connect("None1", [this] { BackgroundItemClick(BackgroundSolidItem); });
     Connect("Load1", [this] { TilesetItemClick(TilesetFromDiskItem); });

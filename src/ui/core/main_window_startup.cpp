@@ -13,6 +13,7 @@
 #include <QToolBar>
 
 #include "core/tavuri.h"
+#include "games/hashira/hashira.h"
 #include "layouts/favourites.h"
 #include "layouts/layout_file.h"
 #include "platform/directory_listing.h"
@@ -24,6 +25,7 @@
 #include "ui/core/game_picture.h"
 #include "ui/core/main_window.h"
 #include "ui/core/welcome_panel.h"
+#include "ui/games/game_box.h"
 #include "ui/games/slider_panels.h"
 #include "ui/language/lang_form.h"
 #include "ui/persistence/hall_box.h"
@@ -194,12 +196,15 @@ void MainWindow::ApplyPreferences() {
         {"AnimateNext", o.AnimateNext},
         {"HighlightSlider", o.HighlightSlider},
         {"ShowNext", o.ShowNext},
+        {"AnimateChain", o.AnimateChain},
+        {"AnimateBackgroundHashira", o.AnimateBackgroundHashira},
     };
     for (const auto& [name, on] : marks)
         Command(QString::fromLatin1(name))->setChecked(on);
     Command("KeepRatio")->setEnabled(o.StretchTileset);
     view_.Invert = o.Invert;
     view_.Shadows = o.Shadows;
+    ApplyHashiraPreferences();
     SetHighlight(prefs_.Highlight);
     ApplyBars();
     ApplyFlatButtons();
@@ -272,6 +277,8 @@ void MainWindow::FormResize() {
     pictureSize_ = size;
     welcome_->move((size.width() - WelcomePanel::PanelWidth) / 2,
                    (size.height() - WelcomePanel::PanelHeight) / 2);
+    for (GameBox* box : gameBoxes_)
+        box->Place(size);
     renderer_->Resize(size);
     sliderPanels_->Place(size);
     game_->SetGamePictureSize(size.width(), size.height());
@@ -351,6 +358,10 @@ void MainWindow::GatherPreferences() {
     prefs_.Resources.ScoreCategory = vars.ScoreCategory;
     prefs_.Resources.LastLayoutNumber = vars.LastLayoutNumber;
     prefs_.Highlight = static_cast<int>(view_.Highlight);
+    if (const Hashira* hashira = game_->GameAs<Hashira>(GameMode::Hashira)) {
+        prefs_.SpeedFall = StoredFallSpeed(hashira->BaseFallSpeed());
+        prefs_.StartLevel = hashira->StartLevel();
+    }
     const auto checkedPosition = [](const std::map<int, QAction*>& items) {
         for (const auto& [position, item] : items)
             if (item->isChecked()) return position;
