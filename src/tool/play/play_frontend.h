@@ -29,6 +29,8 @@ public:
     void ShowFond() override {}
     void ShowPanelHOF() override {}
     void ClearHover() override {}
+    void PaintGameBox() override {}
+    void ShowGamePanel() override {}
     void ShowStatusText(const std::string&) override {}
     void ShowStatusFields(const StatusFields&) override {}
     void ShowPlayerTimes(const PlayerTimes&) override {}

@@ -11,6 +11,7 @@ std::unique_ptr<PlayGame> MakeMemoryPlay();
 std::unique_ptr<PlayGame> MakeSliderPlay();
 std::unique_ptr<PlayGame> MakeClicksPlay();
 std::unique_ptr<PlayGame> MakeRiversPlay();
+std::unique_ptr<PlayGame> MakeHashiraPlay();
 
 namespace {
 
@@ -24,7 +25,7 @@ const std::map<std::string, Maker>& Makers() {
         {"rivers", MakeRiversPlay},
         {"clicks", MakeClicksPlay},
         {"slider", MakeSliderPlay},
-        {"hashira", nullptr},
+        {"hashira", MakeHashiraPlay},
     };
     return makers;
 }

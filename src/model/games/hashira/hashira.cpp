@@ -25,6 +25,7 @@ void Hashira::Start(Sender sender) {
 
     Host.InitVar();
     GameLevel = ChosenLevel;
+    EndScore = 0;
     W = HashiraWell{};
     W.TilesRemoved = (GameLevel - 1) * 30;
     Host.Generator().Randomize(Host.TickSource());
@@ -244,6 +245,7 @@ void Hashira::EndGame() {
     play.GameFinished = true;
     play.GameOverShown = false;
     play.HallDetail = W.Level();
+    EndScore = Score();
     Host.GameOver();
 }
 

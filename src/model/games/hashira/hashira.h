@@ -42,6 +42,8 @@ public:
     HashiraWell& Well() { return W; }
     const HashiraWell& Well() const { return W; }
     std::int32_t Score() const;
+    // The score the last game ended with (the hall of fame then keeps it in hundreds).
+    std::int32_t FinalScore() const { return EndScore; }
 
 private:
     void ShowColumnsTexts();
@@ -59,6 +61,7 @@ private:
     double BaseSpeed = 1;
     std::int32_t ChosenLevel = 1;
     std::int32_t GameLevel = 1; // the start level of the running game
+    std::int32_t EndScore = 0;
 };
 
 } // namespace tavuri

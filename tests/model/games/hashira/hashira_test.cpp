@@ -503,6 +503,7 @@ TEST_P(HashiraEnd, FullColumnTwoEndsTheGame) {
     EXPECT_EQ(Front.GameOvers[0].FinalTime, "Your final score is " + std::to_string(c.Score));
     EXPECT_EQ(Front.GameOvers[0].Label1, "   Game Over !");
     EXPECT_EQ(Front.GameOvers[0].EnterFame, c.Entered);
+    EXPECT_EQ(Game().FinalScore(), c.Score) << "before the hall's division";
     EXPECT_EQ(Tavuri.Mode(), GameMode::Welcome);
     EXPECT_EQ(Well().HashiraTileCount, 12) << "no piece was added";
     const HallRecords records = Tavuri.HallOfFame().Records(HashiraCategory);
