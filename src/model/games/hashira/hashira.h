@@ -29,6 +29,8 @@ public:
     void Start(Sender sender) override;
     // DoColumns: one step of the 12 ms timer.
     void Step() override;
+    // The well is no stacked board: the board's count of tiles never ends a game of Hashira.
+    bool ClearedBoardEnds() const override { return false; }
     void CheckMatches();
     ColumnsTexts Texts() const;
 

@@ -472,6 +472,9 @@ TEST_F(HashiraTest, LastLayoutIsKeptForSolitaire) {
 }
 
 TEST_F(HashiraTest, PauseStopsTheStepsAndKeepsTheGame) {
+    // A Solitaire board cleared earlier must not end the game when the picture is redrawn.
+    Tavuri.TheBoard().TilesLeft = 0;
+    Tavuri.Play().Clock.ElapsedSeconds = 500;
     Step(3);
     const double y = Bottom().Y;
     Tavuri.PauseClick();
@@ -480,6 +483,11 @@ TEST_F(HashiraTest, PauseStopsTheStepsAndKeepsTheGame) {
     Tavuri.PauseClick();
     Step();
     EXPECT_GT(Bottom().Y, y);
+    Tavuri.FormDeactivate();
+    Tavuri.FormActivate();
+    EXPECT_EQ(Tavuri.Mode(), GameMode::Hashira);
+    EXPECT_TRUE(Front.GameOvers.empty());
+    EXPECT_EQ(Score(), 500);
 }
 
 struct EndCase {
