@@ -73,7 +73,7 @@ MainWindow::MainWindow(std::string programDir, const Ticks& ticks, QWidget* pare
     backgroundBitmap_ = QImage(pictureSize_, QImage::Format_RGB888);
     backgroundBitmap_.fill(Qt::black);
     gameBoxes_.push_back(new HashiraPanels(
-        *game_, [this]() -> const QImage& { return backgroundBitmap_; }, game_picture_));
+        *game_, clicko_, [this]() -> const QImage& { return backgroundBitmap_; }, game_picture_));
     arrowKeys_ = new ArrowKeyFilter(
         this, [this](Key key) { game_->FormKeyDown(key, false); }, [this] { game_->FormKeyUp(); });
 

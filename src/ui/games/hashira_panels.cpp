@@ -68,13 +68,12 @@ QLabel* CentredLabel(QWidget* panel, const char* name, const QString& text, int 
 
 } // namespace
 
-HashiraPanels::HashiraPanels(TTavuri& game, std::function<const QImage&()> background,
-                             QWidget* parent)
-    : GameBox(parent), game_(game), background_(std::move(background)) {
+HashiraPanels::HashiraPanels(TTavuri& game, const ClickoList& clicko,
+                             std::function<const QImage&()> background, QWidget* parent)
+    : GameBox(parent), game_(game), background_(std::move(background)), clicko_(clicko),
+      art_(PrepareWellArt(clicko, LoadDigitaux())) {
     setObjectName("HashiraPanels");
     setFixedSize(BlockWidth, BlockHeight);
-    clicko_ = LoadClicko();
-    art_ = PrepareWellArt(clicko_, LoadDigitaux());
     box_ = new WellBox(well_, this);
     box_->move(0, 0);
     auto* panel = new ColumnsPanel(this);

@@ -21,9 +21,10 @@ public:
     static constexpr int BlockWidth = 295, BlockHeight = 392; // the box and the panel together
     static constexpr int PanelWidth = BlockWidth - WellWidth;
 
-    // background: the prepared background the well scrolls through.
-    HashiraPanels(TTavuri& game, std::function<const QImage&()> background,
-                  QWidget* parent = nullptr);
+    // clicko: the pieces the window loaded; background: the prepared background the well
+    // scrolls through.
+    HashiraPanels(TTavuri& game, const ClickoList& clicko,
+                  std::function<const QImage&()> background, QWidget* parent = nullptr);
 
     bool ShownIn(const ModeEffects& effects) const override { return effects.HashiraPanels; }
     void Place(QSize picture) override;
@@ -36,8 +37,8 @@ public:
 private:
     TTavuri& game_;
     std::function<const QImage&()> background_;
+    const ClickoList& clicko_;
     WellArt art_;
-    ClickoList clicko_;
     QImage well_;
     QImage background32_; // the background in the well's format
     qint64 backgroundKey_ = 0;
