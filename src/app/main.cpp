@@ -1,6 +1,7 @@
 // The game's entry: options, the splash window, then the main window until it closes.
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 
 #include <cstdio>
 #include <malloc.h>
@@ -8,6 +9,7 @@
 
 #include "platform/ticks.h"
 #include "ui/core/main_window.h"
+#include "ui/core/signal_closer.h"
 #include "ui/core/splash_window.h"
 
 namespace {
@@ -17,6 +19,7 @@ void PrintHelp() {
                 "Tile games on the 144 tiles of a mahjong set: Solitaire alone or by two "
                 "players.\n\n"
                 "  FILE          a layout (.lay) to copy into the Layouts directory and play\n"
+                "  --            what follows is a FILE even if it starts with '-'\n"
                 "  --help        show this text and exit\n"
                 "  --version     show the version and exit\n");
 }
@@ -25,17 +28,26 @@ void PrintHelp() {
 
 int main(int argc, char* argv[]) {
     std::string firstArgument;
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
+        if (!optionsEnded && (arg == "--help" || arg == "-h")) {
             PrintHelp();
             return 0;
         }
-        if (arg == "--version") {
+        if (!optionsEnded && arg == "--version") {
             std::printf("%s\n", tavuri::ApplicationTitle);
             return 0;
         }
-        if (firstArgument.empty() && !arg.starts_with("-")) firstArgument = arg;
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && arg.starts_with("-") && arg != "-") {
+            std::fprintf(stderr, "tavuri: unknown option '%s'\nTry 'tavuri --help'.\n", argv[i]);
+            return 2;
+        }
+        if (firstArgument.empty()) firstArgument = arg;
     }
     // Start-up decodes and resamples large pictures once. A fixed threshold keeps such buffers
     // in their own mappings, so freeing them gives the memory back instead of leaving the heap
@@ -57,9 +69,14 @@ int main(int argc, char* argv[]) {
     tavuri::SystemTicks ticks;
     tavuri::MainWindow window(programDir.toStdString(), ticks);
     if (!window.Init(firstArgument, splash)) {
+        // Said on stderr for a terminal, and in a box for a desktop launch.
         std::fprintf(stderr, "%s\n", window.StartError().c_str());
+        splash.close();
+        QMessageBox::critical(nullptr, QString::fromLatin1(tavuri::ApplicationTitle),
+                              QString::fromStdString(window.StartError()));
         return 1;
     }
+    tavuri::SignalCloser signalCloser(&window);
     window.FormShow(splash);
     window.ShowAsStored();
     splash.close();

@@ -76,6 +76,7 @@ public:
     HallWindowOutcome ShowHallWindow(std::int32_t category, bool openedFromGame) override {
         HallWindows.emplace_back(category, openedFromGame);
         Log.push_back("ShowHallWindow " + std::to_string(category));
+        if (WhileHallWindowShown) WhileHallWindowShown();
         return HallAnswer;
     }
     std::optional<std::string> ShowRandomWindow(std::int32_t gameSeed) override {
@@ -132,7 +133,8 @@ public:
     bool OkCancelAnswer = true;
     HallWindowOutcome HallAnswer;
     std::optional<std::string> SeedAnswer;
-    std::function<void()> WhileGameOverShown; // runs inside the modal end-of-game window
+    std::function<void()> WhileGameOverShown;   // runs inside the modal end-of-game window
+    std::function<void()> WhileHallWindowShown; // runs inside the modal hall-of-fame window
 };
 
 } // namespace tavuri::test

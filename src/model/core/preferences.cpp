@@ -112,14 +112,20 @@ std::int32_t StoredFallSpeed(double speed) {
 void PreferencesFile::Read(const std::string& programDir, const std::string& title, int screenWidth,
                            int screenHeight, Preferences& prefs, Options& options) {
     path_ = WithSeparator(programDir) + PreferencesFileName;
-    file_.Load(path_);
+    FileProblem problem = FileProblem::None;
+    file_.Load(path_, &problem);
+    problem_.clear();
+    if (problem != FileProblem::None && problem != FileProblem::Missing)
+        problem_ = FileProblemText(problem, path_) +
+                   " The preferences are left as they are there; this session uses the "
+                   "defaults and will not save its settings.";
     prefs = Preferences{};
 
     prefs.Current = file_.ReadString(S, "CurrentVersion", title) == title;
     prefs.Launches = file_.ReadInteger(S, "Launches", 0);
     if (prefs.Launches < INT32_MAX) ++prefs.Launches;
     file_.WriteInteger(S, "Launches", prefs.Launches);
-    file_.Save(path_);
+    Save();
 
     prefs.Highlight = file_.ReadInteger(S, "Highlight", 3);
     if (prefs.Highlight < 0 || prefs.Highlight > 4) prefs.Highlight = 3;
@@ -211,17 +217,25 @@ bool PreferencesFile::Write(const std::string& title, const Preferences& prefs,
     file_.WriteInteger(S, "FontSize", prefs.Font.Size);
     file_.WriteBool(S, "FontBold", prefs.Font.Bold);
     file_.WriteBool(S, "FontItalic", prefs.Font.Italic);
-    return file_.Save(path_);
+    return Save();
+}
+
+bool PreferencesFile::Save() {
+    writeProblem_.clear();
+    if (!problem_.empty()) return false; // never over a file that could not be read
+    if (file_.Save(path_)) return true;
+    writeProblem_ = "The preferences could not be written to \"" + path_ + "\".";
+    return false;
 }
 
 bool PreferencesFile::WriteLanguage(const std::string& caption) {
     file_.WriteString(S, "Language", caption);
-    return file_.Save(path_);
+    return Save();
 }
 
 bool PreferencesFile::WriteOmbrel(bool on) {
     file_.WriteBool(S, "Ombrel", on);
-    return file_.Save(path_);
+    return Save();
 }
 
 } // namespace tavuri

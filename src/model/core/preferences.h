@@ -64,8 +64,10 @@ std::int32_t StoredFallSpeed(double speed);
 class PreferencesFile {
 public:
     // Reads ProgramDir/Tavuri.ini (a missing or damaged file gives the defaults), counts this
-    // start in Launches and writes that at once. title is the application title, which the
-    // file remembers as CurrentVersion; the screen size gives the default window bounds.
+    // start in Launches and writes that at once. A file that exists but cannot be read (or is
+    // far too large) gives the defaults and is never written over; Problem() says why. title is the
+    // application title, which the file remembers as CurrentVersion; the screen size gives the
+    // default window bounds.
     void Read(const std::string& programDir, const std::string& title, int screenWidth,
               int screenHeight, Preferences& prefs, Options& options);
     // Writes every key (all but Launches and Ombrel), CurrentVersion first, the font last.
@@ -76,9 +78,17 @@ public:
     bool WriteOmbrel(bool on);
 
     const std::string& Path() const { return path_; }
+    // Why the file could not be read, for the player; empty when it was (or did not exist).
+    const std::string& Problem() const { return problem_; }
+    // Why the last write failed (the Launches count at start included); empty when it did not.
+    const std::string& WriteProblem() const { return writeProblem_; }
 
 private:
+    bool Save();
+
     std::string path_;
+    std::string problem_;
+    std::string writeProblem_;
     Ini file_;
 };
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 
+#include "layouts/layout_file.h"
 #include "platform/directory_listing.h"
 #include "platform/files.h"
 
@@ -124,14 +125,32 @@ std::string ArgumentFileName(const std::string& argument) {
     return name;
 }
 
-// Copies the argument's file into the layouts directory under its own file name. A file
-// that cannot be read, or that already is the destination, leaves the directory as it was.
-void CopyArgumentInto(const std::string& argument, const std::string& destination) {
+// Copies the argument's file into the layouts directory under its own file name, once it has
+// been read as a layout. Returns why it was not taken (empty when it was, or when it already
+// is the destination).
+std::string CopyArgumentInto(const std::string& argument, const std::string& destination) {
     std::error_code ec;
-    if (fs::exists(destination, ec) && fs::equivalent(argument, destination, ec)) return;
-    const auto bytes = ReadWholeFile(argument);
-    if (!bytes) return;
-    WriteFileAtomically(destination, *bytes);
+    if (fs::exists(destination, ec) && fs::equivalent(argument, destination, ec)) return {};
+    LayoutMap map;
+    std::string title;
+    const LayoutReadResult read = ReadLayoutFile(argument, map, title);
+    if (!read.Ok()) return read.Message;
+    const auto bytes = ReadWholeFile(argument, LayoutFileLimit);
+    if (!bytes || !WriteFileAtomically(destination, *bytes))
+        return "The layout \"" + argument + "\" could not be copied into " + destination + ".";
+    return {};
+}
+
+// Why a command-line argument names no file the game can open; empty when it does.
+std::string ArgumentFileProblem(const std::string& argument) {
+    std::error_code ec;
+    if (fs::is_directory(argument, ec))
+        return "\"" + argument + "\" is a directory, not a layout file.";
+    if (!fs::exists(argument, ec)) return "The file \"" + argument + "\" does not exist.";
+    const std::string lower = AsciiLower(argument);
+    if (!Contains(lower, ".lay") && !Contains(lower, ".shp") && !Contains(lower, ".tav"))
+        return "\"" + argument + "\" is neither a layout (.lay, .shp) nor a saved game (.tav).";
+    return {};
 }
 
 } // namespace
@@ -223,10 +242,20 @@ CatalogueError LoadFiles(const std::string& programDir, const std::string& first
     const std::string layoutsDir = dir + "Layouts/";
     const std::string argumentName = ArgumentFileName(firstArgument);
     const std::string lowerArgument = AsciiLower(firstArgument);
-    const bool argumentIsLay = !argumentName.empty() && Contains(lowerArgument, ".lay");
-    const bool argumentIsShp = !argumentName.empty() && Contains(lowerArgument, ".shp");
+    if (!firstArgument.empty()) catalogue.ArgumentProblem = ArgumentFileProblem(firstArgument);
+    const bool argumentUsable = !argumentName.empty() && catalogue.ArgumentProblem.empty();
+    bool argumentIsLay = argumentUsable && Contains(lowerArgument, ".lay");
+    bool argumentIsShp = argumentUsable && !argumentIsLay && Contains(lowerArgument, ".shp");
     catalogue.CurrentLayoutPath = layoutsDir + argumentName;
-    if (argumentIsLay) CopyArgumentInto(firstArgument, catalogue.CurrentLayoutPath);
+    if (argumentIsLay) {
+        catalogue.ArgumentProblem = CopyArgumentInto(firstArgument, catalogue.CurrentLayoutPath);
+        argumentIsLay = catalogue.ArgumentProblem.empty();
+    } else if (argumentIsShp) {
+        LayoutMap map;
+        std::string title;
+        catalogue.ArgumentProblem = ReadShpFile(firstArgument, map, title).Message;
+        argumentIsShp = catalogue.ArgumentProblem.empty();
+    }
 
     std::vector<FoundFile> lay = ScanLayouts(layoutsDir, ".lay");
     SortByName(lay);
@@ -244,12 +273,12 @@ CatalogueError LoadFiles(const std::string& programDir, const std::string& first
     if (argumentIsLay) {
         for (int i = 0; i < layCount; ++i)
             if (lay[static_cast<std::size_t>(i)].FileName == argumentName)
-                choices.ScoreCategory = i + 1;
+                choices.ScoreCategory = catalogue.ArgumentLayout = i + 1;
     }
     for (const auto& shp : ScanLayouts(layoutsDir, ".shp")) {
         if (catalogue.LayoutCount() >= MaxLayoutNumber) break;
         catalogue.Layouts.push_back(shp);
-        if (!argumentName.empty() && shp.FileName == argumentName) {
+        if (argumentIsShp && shp.FileName == argumentName) {
             int& target =
                 choices.ScoreCategory >= 1000 ? choices.LastLayoutNumber : choices.ScoreCategory;
             target = catalogue.LayoutCount();
@@ -257,7 +286,8 @@ CatalogueError LoadFiles(const std::string& programDir, const std::string& first
     }
     if (catalogue.LayoutCount() == 0) return CatalogueError::NoLayout;
     // An SHP argument joins the directory now and the Layout menu at the next start.
-    if (argumentIsShp) CopyArgumentInto(firstArgument, catalogue.CurrentLayoutPath);
+    if (argumentIsShp)
+        catalogue.ArgumentProblem = CopyArgumentInto(firstArgument, catalogue.CurrentLayoutPath);
 
     int& source = choices.ScoreCategory >= 1000 ? choices.LastLayoutNumber : choices.ScoreCategory;
     int number = std::min(source, catalogue.LayoutCount());

@@ -55,6 +55,8 @@ struct ResourceCatalogue {
     int LayLayoutCount = 0;             // layouts 1..LayLayoutCount are .lay files
     int CurrentLayout = 0;              // the number whose Layout menu item is checked
     std::string CurrentLayoutPath;
+    int ArgumentLayout = 0;      // the .lay argument's layout number once copied in, else 0
+    std::string ArgumentProblem; // why the command line's file was not taken, for the player
 
     int LayoutCount() const { return static_cast<int>(Layouts.size()); }
     // LayoutNames(n) for n in 1..LayoutCount(); empty outside.
@@ -72,8 +74,10 @@ struct ResourceCatalogue {
 enum class CatalogueError { None, NoTune, NoLayout };
 
 // Scans the five directories below programDir, takes a layout named by firstArgument into
-// Layouts (by its file name only), and settles the choices. On an error the catalogue is
-// incomplete and start-up cannot go on. The hall of fame is read afterwards by the caller.
+// Layouts (by its file name only, and only once it has been read as a layout: a file that
+// cannot be read is never copied and never replaces one there), and settles the choices. On an
+// error the catalogue is incomplete and start-up cannot go on. The hall of fame is read afterwards
+// by the caller.
 CatalogueError LoadFiles(const std::string& programDir, const std::string& firstArgument,
                          bool modPlayerLoaded, ResourceChoices& choices,
                          ResourceCatalogue& catalogue, StartupProgress& progress);

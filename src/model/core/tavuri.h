@@ -121,7 +121,8 @@ public:
     void WriteScore();
     void GameOver();
     void ShowScores(); // the hall-of-fame window from the menu or toolbar
-    // Reads Hallfame.ini for the layouts of LayoutNames (start-up) and writes it (exit).
+    // Reads Hallfame.ini for the layouts of LayoutNames (start-up; a file that cannot be read
+    // is reported and then left alone) and writes it (exit; false when it could not be).
     void ReadHallOfFame();
     bool WriteHallOfFame();
     // Repaints the whole board, or ends the game when the board has been cleared.
@@ -189,6 +190,7 @@ private:
     void ShowFields(const StatusFields& fields);
     bool ResultQualifies() const;
     void EnterHallOfFame();
+    bool SaveHallOfFame(); // writes the table now, telling the player when it fails
 
     Frontend& Window;
     const Ticks& TicksRef;

@@ -79,9 +79,10 @@ void TTavuri::WriteScore() {
 
 void TTavuri::FullRedraw() {
     if (CurrentMode == GameMode::Paused || CurrentMode == GameMode::Inactive) return;
-    // A cleared board ends the game at its next repaint, once a second has passed.
-    if (TileBoard.TilesLeft == 0 && CurrentMode != GameMode::LayoutEditor &&
-        GameFor(CurrentMode).ClearedBoardEnds() &&
+    // A cleared board ends the game at its next repaint, once a second has passed; a board
+    // that never held a tile has nothing to win.
+    if (TileBoard.TilesLeft == 0 && TileBoard.TilesAtStart > 0 &&
+        CurrentMode != GameMode::LayoutEditor && GameFor(CurrentMode).ClearedBoardEnds() &&
         (PlayData.Clock.ElapsedSeconds > 0 || WithoutClock))
         PlayData.GameFinished = true;
     if (PlayData.GameFinished) {
@@ -145,12 +146,14 @@ void TTavuri::GameOver() {
         }
         labels.EnterFame = enters;
         labels.Picture = Pictures[RandomGen.Random(4)];
+        // The result is on disk before the window shows it: a kill while it is up loses nothing.
+        if (enters) EnterHallOfFame();
         Window.ShowGameOver(labels);
 
         if (enters) {
-            EnterHallOfFame();
             Window.ShowPanelHOF();
             const HallWindowOutcome outcome = Window.ShowHallWindow(category, true);
+            SaveHallOfFame(); // the winner may have retyped the name
             if (outcome.Result == HallWindowResult::Launch) {
                 Launch(outcome.Category);
                 // A game that could not start leaves the player on the welcome screen.
@@ -165,6 +168,7 @@ void TTavuri::GameOver() {
 void TTavuri::ShowScores() {
     CheckPause();
     const HallWindowOutcome outcome = Window.ShowHallWindow(Vars.ScoreCategory, false);
+    SaveHallOfFame(); // "Reset Scores" is kept at once
     UnCheckPause();
     if (outcome.Result == HallWindowResult::Launch) Launch(outcome.Category);
 }

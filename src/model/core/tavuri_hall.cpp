@@ -7,10 +7,20 @@ namespace tavuri {
 
 void TTavuri::ReadHallOfFame() {
     Hall.Load(Vars.ProgramDir + HallFileName, Vars.LayoutNames);
+    if (!Hall.LoadProblem().empty()) Window.ShowMessage(Hall.LoadProblem());
 }
 
 bool TTavuri::WriteHallOfFame() {
     return Hall.Save();
+}
+
+bool TTavuri::SaveHallOfFame() {
+    if (Hall.Save()) return true;
+    // A file that could not be read was reported once at start; it stays as it is.
+    if (Hall.LoadProblem().empty())
+        Window.ShowMessage(std::string("The hall of fame could not be written to ") + HallFileName +
+                           ".");
+    return false;
 }
 
 bool TTavuri::ResultQualifies() const {
@@ -24,9 +34,7 @@ void TTavuri::EnterHallOfFame() {
     Hall.AddHall(Vars.ScoreCategory, clock.TotalSeconds(),
                  PlayData.HallDetail.value_or(clock.PenaltySeconds), Vars.PlayerName,
                  HallDateText(today.Year, today.Month, today.Day));
-    if (!Hall.Save())
-        Window.ShowMessage(std::string("The hall of fame could not be written to ") + HallFileName +
-                           ".");
+    SaveHallOfFame();
 }
 
 } // namespace tavuri

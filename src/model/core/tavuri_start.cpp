@@ -56,6 +56,11 @@ void TTavuri::SettleScoreCategory() {
 
 void TTavuri::StartSolitaire(bool twoPlayers) {
     if (CurrentMode == GameMode::Closing) return;
+    // Without a layout read there is nothing to deal: an empty board would count as won.
+    if (Map.PlaceCount() == 0) {
+        Window.ShowMessage(texts::NoLayoutLoaded);
+        return;
+    }
     InitVar();
     PauseShowsContinue = false;
     SettleScoreCategory();
@@ -136,22 +141,31 @@ bool TTavuri::ReadLayout(const std::string& path, bool shp, bool fallingBack) {
     LayoutMap map;
     std::string title;
     const LayoutReadResult r = shp ? ReadShpFile(path, map, title) : ReadLayFile(path, map, title);
-    if (r.Error == LayoutError::WrongTag) {
-        Window.ShowMessage(r.Message);
-        // Fall back to "Traditional" (or layout 1), once: a fallback that fails too stops here.
+    if (r.Error == LayoutError::WrongTag && !fallingBack) {
+        // Fall back to "Traditional" (or layout 1), once: a fallback that fails too stops here,
+        // with one message that says both.
         std::int32_t number = 1;
         for (std::int32_t n = 1; n <= Vars.LayoutCount() && n <= 999; ++n)
             if (Vars.LayoutNames[static_cast<size_t>(n - 1)] == texts::TraditionalLayout) {
                 number = n;
                 break;
             }
-        if (fallingBack || number > Vars.LayoutCount()) {
-            Window.ShowMessage(texts::NoFallbackLayout);
+        const std::string fallback =
+            number <= Vars.LayoutCount() ? Vars.LayoutNames[static_cast<size_t>(number - 1)] : "";
+        if (fallback.empty() || IsShpPath(fallback)) {
+            Window.ShowMessage(r.Message + "\r\n" + texts::NoFallbackLayout);
             return false;
         }
+        const std::string fallbackPath = Vars.ProgramDir + "Layouts/" + fallback + ".lay";
+        LayoutMap fallbackMap;
+        std::string fallbackTitle;
+        if (!ReadLayFile(fallbackPath, fallbackMap, fallbackTitle).Ok()) {
+            Window.ShowMessage(r.Message + "\r\n" + texts::NoFallbackLayout);
+            return false;
+        }
+        Window.ShowMessage(r.Message);
         Vars.ScoreCategory = number;
-        Vars.CurrentLayoutPath = Vars.ProgramDir + "Layouts/" +
-                                 Vars.LayoutNames[static_cast<size_t>(number - 1)] + ".lay";
+        Vars.CurrentLayoutPath = fallbackPath;
         return ReadLayout(Vars.CurrentLayoutPath, false, true);
     }
     if (!r.Ok()) {

@@ -48,6 +48,8 @@ inline constexpr const char* Selected = "selected.";
 inline constexpr const char* ExternalLayout = "External Layout";
 inline constexpr const char* TitleLine = "Tavuri 8.42 - tile games for one or two players";
 inline constexpr const char* TraditionalLayout = "Traditional";
+inline constexpr const char* NoLayoutLoaded =
+    "No layout could be read, so no game can start. Please choose a layout in the Layout menu.";
 inline constexpr const char* NoFallbackLayout =
     "The layout \"Traditional\" cannot be read either; no layout was loaded.";
 

@@ -29,6 +29,13 @@ LayoutReadResult Fail(LayoutError e, std::string message) {
     return LayoutReadResult{e, std::move(message), {}};
 }
 
+LayoutReadResult CannotOpen(const std::string& path, FileProblem problem) {
+    return Fail(LayoutError::CannotOpen,
+                problem == FileProblem::TooLarge
+                    ? "The layout file \"" + path + "\" is too large to be a layout."
+                    : "Cannot open the layout file. " + FileProblemText(problem, path));
+}
+
 LayoutReadResult Damaged(const std::string& path, const std::string& why) {
     return Fail(LayoutError::Damaged, "The layout file \"" + path + "\" is damaged: " + why);
 }
@@ -50,8 +57,9 @@ bool IsShpPath(const std::string& path) {
 }
 
 LayoutReadResult ReadLayFile(const std::string& path, LayoutMap& map, std::string& title) {
-    const auto text = ReadWholeFile(path);
-    if (!text) return Fail(LayoutError::CannotOpen, "Cannot open the layout file \"" + path + "\".");
+    const FileRead file = ReadFile(path, LayoutFileLimit);
+    if (!file.Bytes) return CannotOpen(path, file.Problem);
+    const std::string* text = &*file.Bytes;
     const auto lines = SplitLines(*text);
     const std::string tag = lines.empty() ? std::string() : lines[0];
     if (tag != LayTagLarge && tag != LayTagSmall) {
@@ -72,7 +80,10 @@ LayoutReadResult ReadLayFile(const std::string& path, LayoutMap& map, std::strin
                                      std::to_string(k + 1) + ".");
         read.Cells[static_cast<size_t>(k)] = static_cast<std::uint8_t>(ch - '0');
     }
-    if (const int places = read.PlaceCount(); places > MaxLayoutPlaces)
+    const int places = read.PlaceCount();
+    // An empty map would deal an empty board that counts as won at once.
+    if (places == 0) return Damaged(path, "it holds no tile place.");
+    if (places > MaxLayoutPlaces)
         return Damaged(path, "it has " + std::to_string(places) + " places, more than " +
                                  std::to_string(MaxLayoutPlaces) + ".");
     map = read;
@@ -83,8 +94,9 @@ LayoutReadResult ReadLayFile(const std::string& path, LayoutMap& map, std::strin
 }
 
 LayoutReadResult ReadShpFile(const std::string& path, LayoutMap& map, std::string& title) {
-    const auto text = ReadWholeFile(path);
-    if (!text) return Fail(LayoutError::CannotOpen, "Cannot open the layout file \"" + path + "\".");
+    const FileRead file = ReadFile(path, LayoutFileLimit);
+    if (!file.Bytes) return CannotOpen(path, file.Problem);
+    const std::string* text = &*file.Bytes;
     const auto lines = SplitLines(*text);
     if (lines.size() < MaxLayoutPlaces)
         return Damaged(path, "it has " + std::to_string(lines.size()) + " of its " +
@@ -129,8 +141,8 @@ bool WriteLayFile(const std::string& path, const std::string& title, const Layou
 }
 
 std::string WrongTagMessage(const std::string& tag) {
-    return std::string("You are trying to play a layout intended for use with ") + tag +
-           "\r\nPlease upgrade Tavuri at " + MakerWebAddress;
+    return std::string("You are trying to play a layout intended for use with ") +
+           QuoteForMessage(tag) + "\r\nPlease upgrade Tavuri at " + MakerWebAddress;
 }
 
 } // namespace tavuri

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 namespace tavuri {
 namespace {
@@ -31,12 +33,14 @@ std::string RankKey(int rank) {
     return "Rank" + std::to_string(rank);
 }
 
-std::string LayoutSection(std::string_view layoutName) {
-    std::string s;
-    for (char c : layoutName) {
-        if (c != ' ') s += c;
-    }
-    return s;
+bool IsFixedSection(std::string_view section) {
+    // The file's reader ignores case, and blanks around a section name.
+    std::string bare;
+    for (char c : section)
+        if (c != ' ' && c != '\t' && c != '\v' && c != '\f') bare += c;
+    const Ini::NameEqual equal;
+    return std::any_of(std::begin(FixedSections), std::end(FixedSections),
+                       [&](const FixedSection& f) { return equal(bare, f.Section); });
 }
 
 // A 4-character number column: blanks, then one to four digits filling it to its end.
@@ -90,7 +94,67 @@ HallRecords Filled(std::string_view text) {
     return records;
 }
 
+// The table to write: ours, plus the entries the file gained since we last read or wrote it
+// (another copy of the game), in rank order and cut to ten. rank follows our newest entry
+// (0 when it falls out).
+HallRecords MergeRecords(int category, const HallRecords& mine, const HallRecords& before,
+                         const HallRecords& now, int& rank) {
+    std::vector<std::string> seen;
+    for (const HallRecord& r : before)
+        seen.push_back(r.Text);
+    struct Candidate {
+        const HallRecord* Record;
+        int MyRank; // 1..10 for ours, 0 for theirs
+    };
+    std::vector<Candidate> all;
+    for (const HallRecord& r : now) {
+        if (r.IsEmpty()) continue;
+        const auto known = std::find(seen.begin(), seen.end(), r.Text);
+        if (known != seen.end()) {
+            seen.erase(known); // still there, or ours already
+            continue;
+        }
+        all.push_back({&r, 0});
+    }
+    if (all.empty()) return mine;
+    for (std::size_t i = 0; i < mine.size(); ++i)
+        if (!mine[i].IsEmpty()) all.push_back({&mine[i], static_cast<int>(i) + 1});
+    const bool higher = HigherIsBetter(category);
+    // Ours first among equals, as they were already in order; theirs keep their own order.
+    std::stable_sort(all.begin(), all.end(), [&](const Candidate& a, const Candidate& b) {
+        const std::int32_t va = a.Record->Value(), vb = b.Record->Value();
+        if (va != vb) return higher ? va > vb : va < vb;
+        return a.MyRank != 0 && b.MyRank == 0;
+    });
+    HallRecords out = Filled(EmptyHallRecord);
+    const int wanted = rank;
+    rank = 0;
+    for (std::size_t i = 0; i < all.size() && i < out.size(); ++i) {
+        out[i] = *all[i].Record;
+        if (wanted != 0 && all[i].MyRank == wanted) rank = static_cast<int>(i) + 1;
+    }
+    return out;
+}
+
 } // namespace
+
+std::string HallSectionOfLayout(std::string_view layoutName) {
+    std::string s;
+    for (char c : layoutName) {
+        if (c != ' ') s += c;
+    }
+    if (s.find_first_of("\r\n") == std::string::npos && !IsFixedSection(s)) return s;
+    std::string safe = "Layout/";
+    for (char c : s) {
+        if (c == '\r')
+            safe += "/r";
+        else if (c == '\n')
+            safe += "/n";
+        else
+            safe += c;
+    }
+    return safe;
+}
 
 bool HigherIsBetter(int category) {
     return category == 1030 || category == 1031 || category == 1040;
@@ -133,14 +197,23 @@ void HallTable::ReadCategory(int category, std::string section) {
         c.Records[static_cast<std::size_t>(rank - 1)] =
             RecordFromFile(file_.ReadString(c.Section, RankKey(rank), EmptyHallRecord));
     }
+    onDisk_[category] = c.Records;
     categories_[category] = std::move(c);
 }
 
 void HallTable::Load(const std::string& path, const std::vector<std::string>& layoutNames) {
     path_ = path;
-    file_.Load(path);
+    FileProblem problem = FileProblem::None;
+    file_.Load(path, &problem);
+    loadProblem_.clear();
+    if (problem != FileProblem::None && problem != FileProblem::Missing)
+        loadProblem_ = FileProblemText(problem, path) +
+                       " The hall of fame is left as it is, and no result of this session "
+                       "will be saved in it.";
     categories_.clear();
+    onDisk_.clear();
     hallRank_ = 0;
+    hallRankCategory_ = 0;
     for (std::size_t i = 0; i < layoutNames.size(); ++i) {
         LoadLayout(static_cast<int>(i) + 1, layoutNames[i]);
     }
@@ -150,29 +223,52 @@ void HallTable::Load(const std::string& path, const std::vector<std::string>& la
 
 void HallTable::LoadLayout(int layoutNumber, std::string_view layoutName) {
     if (layoutNumber < 1 || layoutNumber > MaxLayoutNumber) return;
-    ReadCategory(layoutNumber, LayoutSection(layoutName));
+    ReadCategory(layoutNumber, HallSectionOfLayout(layoutName));
 }
 
 bool HallTable::Save() {
-    if (path_.empty()) return false;
+    if (path_.empty() || !loadProblem_.empty()) return false;
+    // Another copy of the game may have written since: start from the file as it is now.
+    Ini disk;
+    FileProblem problem = FileProblem::None;
+    disk.Load(path_, &problem);
+    if (problem != FileProblem::None && problem != FileProblem::Missing) return false;
+    std::map<int, HallRecords> merged;
+    for (const auto& [category, c] : categories_) {
+        HallRecords now;
+        for (int rank = 1; rank <= HallRanks; ++rank)
+            now[static_cast<std::size_t>(rank - 1)] =
+                RecordFromFile(disk.ReadString(c.Section, RankKey(rank), EmptyHallRecord));
+        const int mine = category == hallRankCategory_ ? hallRank_ : 0;
+        int rank = mine;
+        merged[category] = MergeRecords(category, c.Records, onDisk_[category], now, rank);
+        if (mine != 0) hallRank_ = rank;
+    }
     // Two layouts whose names differ only in spaces or case share a section; one without
     // results must not erase what the other has just written.
     std::unordered_set<std::string, Ini::NameHash, Ini::NameEqual> written;
     for (const auto& [category, c] : categories_) {
+        const HallRecords& records = merged[category];
         const bool fixed = category > MaxLayoutNumber;
-        const bool allEmpty = std::all_of(c.Records.begin(), c.Records.end(),
+        const bool allEmpty = std::all_of(records.begin(), records.end(),
                                           [](const HallRecord& r) { return r.IsEmpty(); });
         if (!fixed && allEmpty) {
-            if (!written.contains(c.Section)) file_.EraseSection(c.Section);
+            if (!written.contains(c.Section)) disk.EraseSection(c.Section);
             continue;
         }
         for (int rank = 1; rank <= HallRanks; ++rank) {
-            file_.WriteString(c.Section, RankKey(rank),
-                              c.Records[static_cast<std::size_t>(rank - 1)].Text);
+            disk.WriteString(c.Section, RankKey(rank),
+                             records[static_cast<std::size_t>(rank - 1)].Text);
         }
         written.insert(c.Section);
     }
-    return file_.Save(path_);
+    if (!disk.Save(path_)) return false;
+    file_ = std::move(disk);
+    for (auto& [category, c] : categories_) {
+        c.Records = merged[category];
+        onDisk_[category] = c.Records;
+    }
+    return true;
 }
 
 const HallRecords& HallTable::Records(int category) const {
@@ -207,6 +303,7 @@ int HallTable::AddHall(int category, std::int32_t value, std::int32_t penaltyOrL
     records[at].Text = NameColumns(playerName) + " " + FourColumns(value) + " " +
                        FourColumns(penaltyOrLevel) + " " + day;
     hallRank_ = static_cast<int>(at) + 1;
+    hallRankCategory_ = category;
     return hallRank_;
 }
 

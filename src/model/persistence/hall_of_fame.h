@@ -25,6 +25,10 @@ inline constexpr std::int32_t HallMaxValue = 9999; // the widest a 4-character c
 bool HigherIsBetter(int category);
 // True when the category's value is a score rather than a time (Clicks, Slider, Hashira).
 bool IsScoreCategory(int category);
+// The file section of a layout's table: its name without spaces. A name that would meet a
+// game's own section (Rivers, Columns, ... in any case) or holds a line break gets a section
+// starting "Layout/": a layout name comes from a file name, which never holds a "/".
+std::string HallSectionOfLayout(std::string_view layoutName);
 // Today's date as "dd/mm/yyyy"; AddHall stores such a ten-character text as "dd/mm/yy".
 std::string HallDateText(int year, int month, int day);
 
@@ -46,11 +50,17 @@ class HallTable {
 public:
     // Reads every table from the file at path (remembered for Save): layoutNames[i] is layout
     // i + 1, then the ten fixed games. Missing files, keys and damaged records read as empty.
+    // A file that exists but cannot be read (or is far too large) is never written over: the
+    // tables start empty, Save refuses, and LoadProblem() says why.
     void Load(const std::string& path, const std::vector<std::string>& layoutNames);
+    // Why the file could not be read, for the player; empty when it was (or did not exist).
+    const std::string& LoadProblem() const { return loadProblem_; }
     // Reads one more layout's ten ranks from the file read by Load (a layout just created).
     void LoadLayout(int layoutNumber, std::string_view layoutName);
     // Writes every table through a temporary file: a layout whose ten entries are all empty
-    // loses its section. Call it at exit and right after AddHall. False when it failed.
+    // loses its section. The file is read again first and the entries another running copy
+    // of the game added since are merged in, so neither loses a record. Call it at exit and
+    // right after AddHall. False when it failed, or when the file could not be read.
     bool Save();
 
     // The category's ten records, rank 1 first (all empty for a category never loaded).
@@ -82,9 +92,12 @@ private:
     void ReadCategory(int category, std::string section);
 
     std::string path_;
+    std::string loadProblem_;
     Ini file_;
     std::map<int, Category> categories_; // layouts (1..999) sort before the fixed games
+    std::map<int, HallRecords> onDisk_;  // each table as last read or written
     int hallRank_ = 0;
+    int hallRankCategory_ = 0;
 };
 
 } // namespace tavuri

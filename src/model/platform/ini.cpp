@@ -174,10 +174,11 @@ void Ini::Parse(std::string_view bytes) {
     IndexSections();
 }
 
-bool Ini::Load(const std::string& path) {
-    const auto bytes = ReadWholeFile(path);
-    Parse(bytes ? std::string_view(*bytes) : std::string_view());
-    return bytes.has_value();
+bool Ini::Load(const std::string& path, FileProblem* problem) {
+    const FileRead read = ReadFile(path, IniFileLimit);
+    Parse(read.Bytes ? std::string_view(*read.Bytes) : std::string_view());
+    if (problem) *problem = read.Problem;
+    return read.Bytes.has_value();
 }
 
 bool Ini::Save(const std::string& path) const {

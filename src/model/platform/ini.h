@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace tavuri {
 
 // Reads an integer as the profile service does: leading blanks, an optional sign, then decimal
@@ -31,8 +33,9 @@ public:
     // Replaces the contents with these bytes. Damaged lines (no '=', outside any section, a
     // header without ']') never match a lookup but are kept for writing back.
     void Parse(std::string_view bytes);
-    // Replaces the contents with the file's; false (and an empty file) when it cannot be read.
-    bool Load(const std::string& path);
+    // Replaces the contents with the file's; false (and an empty file) when it cannot be read,
+    // with the reason in problem. A file beyond IniFileLimit is not read at all.
+    bool Load(const std::string& path, FileProblem* problem = nullptr);
     // Writes Text() through a temporary file and rename; false when it could not be written.
     bool Save(const std::string& path) const;
     // The file's bytes: lines read are kept as they were, new ones take the file's line ending.

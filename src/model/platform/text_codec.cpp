@@ -72,4 +72,28 @@ std::string FromUtf8(std::string_view text, const char* charset) {
     return c.Run(text, "?", true);
 }
 
+std::string QuoteForMessage(std::string_view bytes, std::size_t maxCharacters,
+                            const char* charset) {
+    // Only the start is ever shown, so a huge line is not converted whole.
+    const std::string text = ToUtf8(bytes.substr(0, maxCharacters * 4 + 4), charset);
+    std::string out;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (characters == maxCharacters) {
+            out += "...";
+            return out;
+        }
+        if (lead < 0x20 || lead == 0x7F)
+            out += ' ';
+        else
+            out.append(text, i, length);
+        i += length;
+        ++characters;
+    }
+    if (bytes.size() > maxCharacters * 4 + 4) out += "...";
+    return out;
+}
+
 } // namespace tavuri

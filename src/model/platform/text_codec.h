@@ -1,6 +1,7 @@
 // Conversion between the legacy 8-bit encodings of our files and the UTF-8 used inside.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,10 @@ std::string ToUtf8(std::string_view text, const char* charset = "WINDOWS-1252");
 
 // Converts UTF-8 to the named charset; characters it cannot hold become '?'.
 std::string FromUtf8(std::string_view text, const char* charset = "WINDOWS-1252");
+
+// Bytes read from a file, made fit to quote in a message: converted from the charset, control
+// characters shown as spaces, and cut after maxCharacters characters with "...".
+std::string QuoteForMessage(std::string_view bytes, std::size_t maxCharacters = 60,
+                            const char* charset = "WINDOWS-1252");
 
 } // namespace tavuri

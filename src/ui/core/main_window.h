@@ -197,6 +197,7 @@ private:
     bool resizeInstalled_ = false;
     bool activationInstalled_ = false;
     bool finishedInit_ = false;
+    bool initRunning_ = false; // FinishInit is on the stack (one of its dialogs may be open)
     bool closing_ = false;
     bool redrawing_ = false;
 

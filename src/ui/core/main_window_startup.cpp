@@ -70,9 +70,14 @@ bool MainWindow::Init(const std::string& firstArgument, StartupProgress& progres
     resize(std::min(800, screen.width()), std::min(600, screen.height()) - 24);
     progress.Advance(10);
 
+    // Temporary files of a write that a crash cut short are of no use to anyone.
+    for (const char* sub : {"", "Layouts", "Savegame"})
+        RemoveOrphanedTemporaries(programDir_ + sub);
     progress.Splashing("Loading preferences...");
     prefsFile_.Read(programDir_, ApplicationTitle, screen.width(), screen.height(), prefs_,
                     game_->Settings());
+    if (!prefsFile_.Problem().empty()) ShowMessage(prefsFile_.Problem());
+    if (!prefsFile_.WriteProblem().empty()) ShowMessage(prefsFile_.WriteProblem());
     game_->Shared().PlayerName = prefs_.PlayerName;
     game_->Shared().GameSeed = prefs_.RandomSeed;
     progress.Advance(10);
@@ -283,7 +288,15 @@ void MainWindow::FormResize() {
     sliderPanels_->Place(size);
     game_->SetGamePictureSize(size.width(), size.height());
     const bool first = game_->Shared().FirstShow;
-    if (game_->Mode() == GameMode::Starting) FinishInit();
+    if (game_->Mode() == GameMode::Starting) {
+        // A resize while one of FinishInit's dialogs is open must not start it again.
+        if (initRunning_) return;
+        initRunning_ = true;
+        FinishInit();
+        initRunning_ = false;
+        if (closing_) return;
+        if (game_picture_->size() != size) ScheduleFormResize();
+    }
     if (tileset_.ChangeTexture(size, TilesetChoices()))
         game_->SetTileSize(tileset_.TileWidth(), tileset_.TileHeight());
     if (first) {
@@ -304,26 +317,31 @@ void MainWindow::FormResize() {
 }
 
 void MainWindow::FinishInit() {
-    LoadTileset();
+    if (!LoadTileset()) {
+        ShowMessage("No tileset could be loaded, so Tavuri cannot start. Put a tileset picture "
+                    "(.bmp or .jpg) in " +
+                    programDir_ + "Tilesets and start it again.");
+        close();
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        return;
+    }
     LoadBackground();
     SharedVariables& vars = game_->Shared();
-    if (IsShpPath(vars.CurrentLayoutPath))
-        game_->RunShpLayout(vars.CurrentLayoutPath);
-    else
-        game_->RunLayout(vars.CurrentLayoutPath);
+    // A file named on the command line that was not taken is said once, before anything else.
+    if (!catalogue_.ArgumentProblem.empty()) ShowMessage(catalogue_.ArgumentProblem);
+    const bool layoutRead = IsShpPath(vars.CurrentLayoutPath)
+                                ? game_->RunShpLayout(vars.CurrentLayoutPath)
+                                : game_->RunLayout(vars.CurrentLayoutPath);
     finishedInit_ = true;
     game_->IM(GameMode::Welcome);
-    const std::string argumentName = std::filesystem::path(firstArgument_).filename().string();
-    const int argumentLayout =
-        AsciiLower(firstArgument_).find(".lay") != std::string::npos
-            ? catalogue_.LayoutNumber(argumentName.substr(0, argumentName.size() - 4))
-            : 0;
-    if (argumentLayout > 0) {
+    // A layout that could not be read has said so; the welcome screen stays.
+    if (layoutRead && catalogue_.ArgumentLayout > 0) {
         // The catalogue made the argument's layout current; FinishInit deals it at once.
-        vars.CheckedLayout = argumentLayout;
+        vars.CheckedLayout = catalogue_.ArgumentLayout;
         game_->BeginGame();
         ShowLayouts();
-    } else if (game_->Settings().StartupGame) {
+    } else if (layoutRead && game_->Settings().StartupGame) {
         game_->NewGame(Sender::None);
     }
     if (game_->Settings().ShowHallFame) {
@@ -346,9 +364,17 @@ void MainWindow::FormCloseQuery() {
     timerColumns_.stop();
     disconnect(qApp, &QGuiApplication::applicationStateChanged, this, nullptr);
     GatherPreferences();
-    prefsFile_.Write(ApplicationTitle, prefs_, game_->Settings());
+    const bool prefsWritten = prefsFile_.Write(ApplicationTitle, prefs_, game_->Settings());
     hide();
-    game_->WriteHallOfFame();
+    const bool hallWritten = game_->WriteHallOfFame();
+    // A desktop launch has no terminal: a failed write is said in a box. Files that could not
+    // be read at start were reported then and are left alone on purpose.
+    std::string failed;
+    if (!prefsWritten && !prefsFile_.WriteProblem().empty())
+        failed += prefsFile_.WriteProblem() + "\n";
+    if (!hallWritten && game_->HallOfFame().LoadProblem().empty())
+        failed += std::string("The hall of fame could not be written to ") + HallFileName + ".\n";
+    if (!failed.empty()) ShowMessage(failed);
 }
 
 void MainWindow::GatherPreferences() {
@@ -419,26 +445,53 @@ void MainWindow::BuildResourceMenus() {
 }
 
 bool MainWindow::LoadTileset() {
-    const int position = prefs_.Resources.Tileset;
-    std::string path = position == TilesetFromDiskItem ? prefs_.Resources.LastLoadedTileset
-                                                       : catalogue_.TilesetPath(position);
-    if (path.empty() || !FileExists(path)) {
-        path = QFileDialog::getOpenFileName(this,
-                                            QStringLiteral("Please choose a Tileset bitmap file"),
-                                            QString::fromStdString(programDir_ + "Tilesets"),
-                                            QStringLiteral("Tileset files (*.bmp *.jpg)"))
-                   .toStdString();
-        if (path.empty()) return false;
-        prefs_.Resources.LastLoadedTileset = path;
-        prefs_.Resources.Tileset = TilesetFromDiskItem;
-        if (QAction* fromDisk = Command("Load1")) fromDisk->setChecked(true);
-    }
+    ResourceChoices& r = prefs_.Resources;
+    const std::string stored =
+        r.Tileset == TilesetFromDiskItem ? r.LastLoadedTileset : catalogue_.TilesetPath(r.Tileset);
     std::string error;
     QImage picture = tilesetDecoding_.valid() ? tilesetDecoding_.get() : QImage();
-    if (picture.isNull()) picture = LoadTilesetPicture(path, &error);
+    if (picture.isNull() && !stored.empty() && FileExists(stored))
+        picture = LoadTilesetPicture(stored, &error);
     if (picture.isNull()) {
-        ShowMessage(error);
-        return false;
+        // The stored tileset is gone or cannot be read: the default one, else any other found.
+        std::vector<int> positions;
+        for (std::size_t i = 0; i < catalogue_.Tilesets.size(); ++i) {
+            const int position = FirstFoundTilesetItem + static_cast<int>(i);
+            if (catalogue_.Tilesets[i].Name == DefaultTilesetName)
+                positions.insert(positions.begin(), position);
+            else
+                positions.push_back(position);
+        }
+        for (const int position : positions) {
+            const std::string path = catalogue_.TilesetPath(position);
+            if (path == stored) continue;
+            picture = LoadTilesetPicture(path);
+            if (picture.isNull()) continue;
+            r.Tileset = position;
+            if (const auto item = tilesetItems_.find(position); item != tilesetItems_.end())
+                item->second->setChecked(true);
+            break;
+        }
+        if (!picture.isNull() && !error.empty()) ShowMessage(error);
+    }
+    if (picture.isNull()) {
+        // Only when no tileset at all can be loaded is the player asked for one.
+        ShowMessage((error.empty() ? std::string() : error + "\n") + "No tileset was found in " +
+                    programDir_ + "Tilesets. Please choose a tileset picture.");
+        const std::string path = QFileDialog::getOpenFileName(
+                                     this, QStringLiteral("Please choose a Tileset bitmap file"),
+                                     QString::fromStdString(programDir_ + "Tilesets"),
+                                     QStringLiteral("Tileset files (*.bmp *.jpg)"))
+                                     .toStdString();
+        if (path.empty()) return false;
+        picture = LoadTilesetPicture(path, &error);
+        if (picture.isNull()) {
+            ShowMessage(error);
+            return false;
+        }
+        r.LastLoadedTileset = path;
+        r.Tileset = TilesetFromDiskItem;
+        if (QAction* fromDisk = Command("Load1")) fromDisk->setChecked(true);
     }
     tileset_.SetPicture(picture);
     return true;

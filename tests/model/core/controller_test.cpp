@@ -343,7 +343,10 @@ TEST_F(ControllerTest, WrongTagFallsBackToTraditional) {
 TEST_F(ControllerTest, FallbackThatFailsTooStops) {
     Dir.Write("Layouts/Traditional.lay", "tavuri 3.0\r\nBroken\r\n" + std::string(3400, '0'));
     Tavuri.LoadLayoutClick(1);
-    EXPECT_EQ(Front.Messages.size(), 3u) << "two refusals and the final word, no endless retry";
+    // One message says both the refusal and that no layout could be loaded; no endless retry.
+    ASSERT_EQ(Front.Messages.size(), 1u);
+    EXPECT_NE(Front.Messages[0].find("tavuri 3.0"), std::string::npos);
+    EXPECT_NE(Front.Messages[0].find(texts::NoFallbackLayout), std::string::npos);
     EXPECT_EQ(Tavuri.Mode(), GameMode::Welcome);
 }
 

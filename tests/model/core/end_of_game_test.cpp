@@ -310,6 +310,28 @@ TEST_F(ControllerTest, GameOverIsHandledOnceWhileItsWindowShows) {
     EXPECT_EQ(Tavuri.HallOfFame().Records(2)[1].IsEmpty(), true) << "entered once";
 }
 
+TEST_F(ControllerTest, AResultIsOnDiskBeforeTheCongratulationsShow) {
+    StartOn({{1, 0, 0}, {1, 0, 4}});
+    Tavuri.ReadHallOfFame();
+    Tavuri.Shared().PlayerName = "Earned";
+    Wait(2'000);
+    ClickTile(1);
+    ClickTile(2);
+    // A kill while the window is up: what is on disk then is all that survives.
+    std::string onDiskWhileShown;
+    Front.WhileGameOverShown = [&] {
+        onDiskWhileShown = ReadWholeFile(Dir.File(HallFileName)).value_or("");
+    };
+    // The winner retypes the name in the hall-of-fame window; it is saved as the window closes.
+    Front.WhileHallWindowShown = [&] { Tavuri.HallOfFame().SetEntryName(2, 1, "Renamed"); };
+    Tick();
+    ASSERT_EQ(Front.GameOvers.size(), 1u);
+    EXPECT_NE(onDiskWhileShown.find("Earned"), std::string::npos);
+    const std::string after = ReadWholeFile(Dir.File(HallFileName)).value_or("");
+    EXPECT_NE(after.find("Renamed"), std::string::npos);
+    EXPECT_EQ(after.find("Earned"), std::string::npos) << "renamed, not added twice";
+}
+
 // The end of the games that count a score: their message, labels and hall value.
 struct ScoreCase {
     const char* Name;

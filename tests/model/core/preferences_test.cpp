@@ -1,6 +1,9 @@
 // Tavuri.ini: defaults, the round trip, the version rule, damaged files and the custom colours.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "core/preferences.h"
 #include "platform/files.h"
 #include "platform/ini.h"
@@ -181,6 +184,52 @@ TEST(PreferencesTest, LanguageAndOmbrelAreWrittenAtOnce) {
     ASSERT_TRUE(l.File.Write(Title, l.Prefs, l.Opts));
     ASSERT_TRUE(written.Load(dir.File("Tavuri.ini")));
     EXPECT_TRUE(written.ReadBool("Tavuri", "Ombrel", false));
+}
+
+TEST(PreferencesTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    namespace fs = std::filesystem;
+    test::ScratchDir dir;
+    const std::string path = dir.File("Tavuri.ini");
+    const std::string settings = "[Tavuri]\r\nCurrentPlayer1=Mine\r\nShadows=0\r\n";
+    const std::function<void()> makers[] = {
+        [&] {
+            dir.Write("Tavuri.ini", settings);
+            fs::resize_file(path, 8 * 1024 * 1024); // the settings, then megabytes of zeros
+        },
+        [&] { fs::create_directories(fs::path(path) / "inside"); },
+    };
+    for (const auto& make : makers) {
+        fs::remove_all(path);
+        make();
+        const bool isFile = fs::is_regular_file(path);
+        Loaded l;
+        Read(dir, l);
+        EXPECT_FALSE(l.File.Problem().empty());
+        EXPECT_EQ(l.Prefs.PlayerName, "Player1") << "the defaults in memory";
+        EXPECT_TRUE(l.Opts.Shadows);
+        l.Prefs.PlayerName = "Other";
+        EXPECT_FALSE(l.File.Write(Title, l.Prefs, l.Opts));
+        EXPECT_FALSE(l.File.WriteLanguage("Francais"));
+        EXPECT_TRUE(l.File.WriteProblem().empty()) << "told once, at start";
+        if (isFile) {
+            EXPECT_EQ(fs::file_size(path), 8u * 1024 * 1024);
+            EXPECT_EQ(ReadWholeFile(path, 16 * 1024 * 1024)->substr(0, settings.size()), settings);
+        } else {
+            EXPECT_TRUE(fs::is_directory(fs::path(path) / "inside"));
+        }
+    }
+}
+
+TEST(PreferencesTest, AFailedWriteIsReported) {
+    test::ScratchDir dir;
+    Loaded l;
+    Read(dir, l);
+    EXPECT_TRUE(l.File.WriteProblem().empty());
+    // The directory goes away under the running game: nothing can be written any more.
+    std::filesystem::remove_all(dir.Path());
+    EXPECT_FALSE(l.File.Write(Title, l.Prefs, l.Opts));
+    EXPECT_NE(l.File.WriteProblem().find("Tavuri.ini"), std::string::npos);
+    std::filesystem::create_directories(dir.Path());
 }
 
 } // namespace

@@ -11,7 +11,8 @@ namespace {
 
 std::string Cells(int places) {
     std::string line(LayoutMap::CellCount, '0');
-    for (int i = 0; i < places; ++i) line[static_cast<size_t>(i * 2)] = '1';
+    for (int i = 0; i < places; ++i)
+        line[static_cast<size_t>(i * 2)] = '1';
     return line;
 }
 
@@ -19,7 +20,9 @@ std::string LayText(const std::string& tag, const std::string& title, const std:
     return tag + "\r\n" + title + "\r\n" + cells + "\r\n";
 }
 
-LayoutMap Sentinel() { return test::MakeLayout({{5, 19, 33}}); }
+LayoutMap Sentinel() {
+    return test::MakeLayout({{5, 19, 33}});
+}
 
 TEST(LayoutFile, ReadsBothTagsAlikeWhateverThePlaceCount) {
     test::ScratchDir dir;
@@ -74,6 +77,11 @@ TEST(LayoutFile, BadFilesAreRefusedAndLeaveTheMapAlone) {
         {"missing map line", "Tavuri 6.0\r\nTitle\r\n", LayoutError::Damaged},
         {"other characters", LayText("Tavuri 6.0", "T", badChar), LayoutError::Damaged},
         {"more than 144 places", LayText("Tavuri 3.0", "T", Cells(148)), LayoutError::Damaged},
+        {"no tile place", LayText("Tavuri 6.0", "T", Cells(0)), LayoutError::Damaged},
+        {"header only", "Tavuri 3.0\r\n", LayoutError::Damaged},
+        {"zeros", std::string(4096, '\0'), LayoutError::WrongTag},
+        {"beyond the size of any layout",
+         LayText("Tavuri 3.0", std::string(300'000, 'T'), Cells(4)), LayoutError::CannotOpen},
     };
     for (const auto& c : cases) {
         LayoutMap map = Sentinel();
@@ -95,6 +103,20 @@ TEST(LayoutFile, WrongTagMessageNamesTheTag) {
               std::string("You are trying to play a layout intended for use with Other 1.0\r\n"
                           "Please upgrade Tavuri at ") +
                   MakerWebAddress);
+}
+
+TEST(LayoutFile, MessagesQuoteAHugeFirstLineShortAndAsText) {
+    test::ScratchDir dir;
+    // A first line of 213 KB, with control bytes in it, under the size limit of a layout.
+    std::string tag(213 * 1024, 'x');
+    tag[3] = '\x07';
+    LayoutMap map;
+    std::string title;
+    const auto r = ReadLayFile(dir.Write("huge.lay", tag + "\r\nT\r\n" + Cells(4)), map, title);
+    ASSERT_EQ(r.Error, LayoutError::WrongTag);
+    EXPECT_LT(r.Message.size(), 200u);
+    EXPECT_EQ(r.Message.find('\x07'), std::string::npos);
+    EXPECT_NE(r.Message.find("xxx xxx"), std::string::npos);
 }
 
 TEST(LayoutFile, AcceptsLineFeedsAloneAndIgnoresExtraCells) {
@@ -129,7 +151,8 @@ TEST(LayoutFile, WriterPicksTheTagByPlaceCount) {
     };
     for (const Case c : {Case{144, "Tavuri 3.0"}, Case{140, "Tavuri 6.0"}, Case{0, "Tavuri 6.0"}}) {
         LayoutMap map;
-        for (int i = 0; i < c.places; ++i) map.Cells[static_cast<size_t>(i * 2)] = 1;
+        for (int i = 0; i < c.places; ++i)
+            map.Cells[static_cast<size_t>(i * 2)] = 1;
         const std::string text = FormatLayFile("T", map);
         EXPECT_EQ(text.substr(0, 12), std::string(c.tag) + "\r\n");
         EXPECT_EQ(text.size(), 12u + 3u + 3402u);
@@ -144,20 +167,24 @@ TEST(LayoutFile, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(*ReadWholeFile(path), "old");
 }
 
-std::string ShpLine(const char* hex) { return std::string("xyz") + hex + " tail"; }
+std::string ShpLine(const char* hex) {
+    return std::string("xyz") + hex + " tail";
+}
 
 std::string ShpFile(std::vector<std::string> lines) {
     std::string text;
-    while (lines.size() < 144) lines.push_back(lines.front());
-    for (const auto& l : lines) text += l + "\r\n";
+    while (lines.size() < 144)
+        lines.push_back(lines.front());
+    for (const auto& l : lines)
+        text += l + "\r\n";
     return text;
 }
 
 TEST(ShpFile, ReadsHexPlacesOneCellFurtherIn) {
     test::ScratchDir dir;
     // 0A0B01: column 11, row 12, level 2 of the map; repeats collapse into one place.
-    const auto path = dir.Write("a.shp", ShpFile({ShpLine("0A0B01"), ShpLine("000000"),
-                                                  "!!!" + std::string("1F1200")}));
+    const auto path = dir.Write(
+        "a.shp", ShpFile({ShpLine("0A0B01"), ShpLine("000000"), "!!!" + std::string("1F1200")}));
     LayoutMap map = Sentinel();
     std::string title;
     ASSERT_TRUE(ReadShpFile(path, map, title).Ok());
