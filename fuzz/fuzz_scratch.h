@@ -1,5 +1,6 @@
 // A scratch file per fuzzing process for the readers that take a path: the input is written
-// there before each run, and the file is removed when the process ends.
+// there before each run, and the file is removed when the process ends. Memory-backed
+// /dev/shm is preferred, where the writers' fsync costs nothing.
 #pragma once
 
 #include <filesystem>

@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (auto cell : map.Cells)
         if (cell > 1) __builtin_trap();
     if (!shp) {
-        const std::string again = tavuri::fuzz::ScratchFile("again.lay", "");
-        if (!tavuri::WriteLayFile(again, title, map)) __builtin_trap();
+        const std::string again =
+            tavuri::fuzz::ScratchFile("again.lay", tavuri::FormatLayFile(title, map));
         tavuri::LayoutMap back;
         std::string backTitle;
         if (!tavuri::ReadLayFile(again, back, backTitle).Ok() || !(back == map)) __builtin_trap();

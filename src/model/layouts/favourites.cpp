@@ -11,7 +11,7 @@ std::vector<std::string> DefaultFavourites() {
 
 std::vector<std::string> ReadFavourites(const std::string& path) {
     std::vector<std::string> names;
-    const auto text = ReadWholeFile(path);
+    const auto text = ReadWholeFile(path, IniFileLimit);
     if (!text) return names;
     std::size_t start = 0;
     while (start < text->size()) {

@@ -65,7 +65,8 @@ TEST_P(DamagedLayout, AtStartUpLeavesTheWelcomeScreen) {
     Tavuri.Shared().FirstShow = true;
     Tavuri.Shared().ScoreCategory = 1;
     // A wrong tag falls back to Traditional; every other damage leaves nothing loaded.
-    EXPECT_EQ(Tavuri.RunLayout(Dir.File("Layouts/Broken.lay")), Tavuri.Layout().PlaceCount() > 0);
+    const bool read = Tavuri.RunLayout(Dir.File("Layouts/Broken.lay"));
+    EXPECT_EQ(read, Tavuri.Layout().PlaceCount() > 0);
     Tavuri.Shared().FirstShow = false;
     Tavuri.IM(GameMode::Welcome);
     const std::size_t messages = Front.Messages.size();

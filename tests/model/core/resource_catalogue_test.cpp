@@ -117,11 +117,13 @@ TEST_F(CatalogueTest, LayoutArgumentIsCopiedInByFileNameOnly) {
     Put("Layouts/Traditional.lay");
     test::ScratchDir elsewhere;
     fs::create_directories(elsewhere.Path() / "deep");
-    const std::string source = elsewhere.Write("deep/New.lay", "new layout bytes");
+    // Only a file that reads as a layout is copied in.
+    const std::string layout = *ReadWholeFile(test::ShippedLayout("Arena"));
+    const std::string source = elsewhere.Write("deep/New.lay", layout);
     // A path that climbs out still lands in Layouts under its last component.
     const std::string argument = (elsewhere.Path() / "deep" / ".." / "deep" / "New.lay").string();
     ASSERT_EQ(Load(argument), CatalogueError::None);
-    EXPECT_EQ(ReadWholeFile(catalogue.ProgramDir + "Layouts/New.lay"), "new layout bytes");
+    EXPECT_EQ(ReadWholeFile(catalogue.ProgramDir + "Layouts/New.lay"), layout);
     EXPECT_EQ(catalogue.LayoutNumber("New"), 2);
     EXPECT_EQ(choices.ScoreCategory, 2);
     EXPECT_EQ(catalogue.CurrentLayoutPath, catalogue.ProgramDir + "Layouts/New.lay");

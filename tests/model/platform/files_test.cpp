@@ -51,8 +51,9 @@ TEST(ReadFile, TellsTheProblemsApart) {
     EXPECT_EQ(ReadFile("/dev/zero", 100).Problem, FileProblem::NotAFile);
     const std::string locked = dir.Write("locked", "secret");
     ::chmod(locked.c_str(), 0);
-    if (::geteuid() != 0) // the superuser reads it anyway
+    if (::geteuid() != 0) { // the superuser reads it anyway
         EXPECT_EQ(ReadFile(locked, 100).Problem, FileProblem::Unreadable);
+    }
     for (const FileProblem p : {FileProblem::Missing, FileProblem::NotAFile,
                                 FileProblem::Unreadable, FileProblem::TooLarge})
         EXPECT_NE(FileProblemText(p, "x").find("\"x\""), std::string::npos);
