@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (std::int64_t(picture.width()) * picture.height() > 4 * 1024 * 1024) return 0;
-    const QSize size(1 + (choice >> 4) * 20, 1 + ((choice >> 1) & 7) * 30);
-    const QImage fitted = tavuri::FitBackground(picture, size, (choice & 0x10) != 0);
-    if (fitted.size() != size) __builtin_trap();
+    const QSize target(1 + (choice >> 4) * 20, 1 + ((choice >> 1) & 7) * 30);
+    const QImage fitted = tavuri::FitBackground(picture, target, (choice & 0x10) != 0);
+    if (fitted.size() != target) __builtin_trap();
     return 0;
 }

@@ -81,8 +81,10 @@ std::string NameColumns(std::string_view name) {
 }
 
 // A record as read from the file: a short one is padded on the left with '-', and one whose
-// value columns hold no number becomes the empty entry.
+// value columns hold no number becomes the empty entry. A lone CR inside the line reads as a
+// blank, as it is written back.
 HallRecord RecordFromFile(std::string text) {
+    std::replace(text.begin(), text.end(), '\r', ' ');
     if (text.size() < ShortRecord) text.insert(0, ShortRecord - text.size(), '-');
     if (!ColumnNumber(text, ValueColumn)) text = EmptyHallRecord;
     return {std::move(text)};

@@ -28,7 +28,7 @@ extern "C" void WriteSignalByte(int) {
 } // namespace
 
 SignalCloser::SignalCloser(QWidget* window, bool quitApplication)
-    : QObject(window), window_(window), quit_(quitApplication) {
+    : window_(window), quit_(quitApplication) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) != 0)
         return;
     struct sigaction action {};
@@ -59,7 +59,7 @@ void SignalCloser::SignalArrived() {
     }
     // The close handler writes everything; a modal dialog left open must not keep the
     // program alive afterwards, so every event loop is then left.
-    window_->close();
+    if (window_) window_->close();
     if (quit_) QCoreApplication::exit(0);
 }
 

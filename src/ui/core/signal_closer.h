@@ -3,9 +3,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 class QSocketNotifier;
-class QWidget;
 
 namespace tavuri {
 
@@ -25,7 +26,7 @@ public:
 private:
     void SignalArrived();
 
-    QWidget* window_;
+    QPointer<QWidget> window_; // not its parent: either may go first
     bool quit_;
     QSocketNotifier* notifier_ = nullptr;
 };

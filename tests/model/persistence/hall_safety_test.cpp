@@ -143,6 +143,17 @@ TEST_F(HallSafetyTest, TwoCopiesWritingOneFileKeepEachOthersRecords) {
     EXPECT_TRUE(Names(after.Records(1)).empty());
 }
 
+TEST_F(HallSafetyTest, ALoneCarriageReturnInARecordReadsAsTheBlankItIsWrittenAs) {
+    dir.Write(HallFileName, "[Traditional]\r\nRank1=Ann       300   40 01/02\r/24\r\n");
+    HallTable table;
+    table.Load(Path(), {"Traditional"});
+    EXPECT_EQ(table.Records(1)[0].Text, "Ann       300   40 01/02 /24");
+    ASSERT_TRUE(table.Save());
+    HallTable back;
+    back.Load(Path(), {"Traditional"});
+    EXPECT_EQ(back.Records(1)[0].Text, table.Records(1)[0].Text);
+}
+
 TEST_F(HallSafetyTest, ARetypedNameReplacesTheEntryRatherThanAddingOne) {
     HallTable table;
     table.Load(Path(), {"Traditional"});
