@@ -112,13 +112,9 @@ std::int32_t StoredFallSpeed(double speed) {
 void PreferencesFile::Read(const std::string& programDir, const std::string& title, int screenWidth,
                            int screenHeight, Preferences& prefs, Options& options) {
     path_ = WithSeparator(programDir) + PreferencesFileName;
-    FileProblem problem = FileProblem::None;
-    file_.Load(path_, &problem);
-    problem_.clear();
-    if (problem != FileProblem::None && problem != FileProblem::Missing)
-        problem_ = FileProblemText(problem, path_) +
-                   " The preferences are left as they are there; this session uses the "
-                   "defaults and will not save its settings.";
+    problem_ =
+        file_.LoadOwnFile(path_, "The preferences are left as they are there; this "
+                                 "session uses the defaults and will not save its settings.");
     prefs = Preferences{};
 
     prefs.Current = file_.ReadString(S, "CurrentVersion", title) == title;

@@ -205,13 +205,8 @@ void HallTable::ReadCategory(int category, std::string section) {
 
 void HallTable::Load(const std::string& path, const std::vector<std::string>& layoutNames) {
     path_ = path;
-    FileProblem problem = FileProblem::None;
-    file_.Load(path, &problem);
-    loadProblem_.clear();
-    if (problem != FileProblem::None && problem != FileProblem::Missing)
-        loadProblem_ = FileProblemText(problem, path) +
-                       " The hall of fame is left as it is, and no result of this session "
-                       "will be saved in it.";
+    loadProblem_ = file_.LoadOwnFile(path, "The hall of fame is left as it is, and no result of "
+                                           "this session will be saved in it.");
     categories_.clear();
     onDisk_.clear();
     hallRank_ = 0;

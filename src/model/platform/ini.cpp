@@ -181,6 +181,13 @@ bool Ini::Load(const std::string& path, FileProblem* problem) {
     return read.Bytes.has_value();
 }
 
+std::string Ini::LoadOwnFile(const std::string& path, std::string_view consequence) {
+    FileProblem problem = FileProblem::None;
+    Load(path, &problem);
+    if (problem == FileProblem::None || problem == FileProblem::Missing) return {};
+    return FileProblemText(problem, path) + " " + std::string(consequence);
+}
+
 bool Ini::Save(const std::string& path) const {
     return WriteFileAtomically(path, Text());
 }

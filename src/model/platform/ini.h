@@ -36,6 +36,10 @@ public:
     // Replaces the contents with the file's; false (and an empty file) when it cannot be read,
     // with the reason in problem. A file beyond IniFileLimit is not read at all.
     bool Load(const std::string& path, FileProblem* problem = nullptr);
+    // Load for a file the program writes back. When the file is there but cannot be read, it
+    // must be left as it is: the result says so for the player (then consequence); it is empty
+    // when the file was read or does not exist yet.
+    std::string LoadOwnFile(const std::string& path, std::string_view consequence);
     // Writes Text() through a temporary file and rename; false when it could not be written.
     bool Save(const std::string& path) const;
     // The file's bytes: lines read are kept as they were, new ones take the file's line ending.
