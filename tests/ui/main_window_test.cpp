@@ -39,98 +39,13 @@
 #include "ui/core/welcome_panel.h"
 #include "ui/games/hashira_panels.h"
 #include "ui/games/slider_panels.h"
+#include "ui/main_window_fixture.h"
 #include "ui/persistence/hall_box.h"
 
 namespace tavuri {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Accepts every modal dialog that opens and remembers their object names.
-class DialogAnswerer {
-public:
-    DialogAnswerer() {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                Seen.push_back(modal->objectName().toStdString());
-                if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->accept();
-            }
-        });
-        timer_.start();
-    }
-    bool Saw(const std::string& name) const {
-        return std::find(Seen.begin(), Seen.end(), name) != Seen.end();
-    }
-    std::vector<std::string> Seen;
-
-private:
-    QTimer timer_;
-};
-
-class MainWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        for (const char* sub : {"Layouts", "Tilesets", "Backgrounds", "Musics", "Languages"})
-            fs::copy(test::SourceDir() / "data" / sub, dir.Path() / sub,
-                     fs::copy_options::recursive);
-        fs::copy(test::SourceDir() / "data" / "Favelay.ini", dir.Path() / "Favelay.ini");
-    }
-
-    // Starts the window as the program does and waits until the first screen is up.
-    void Start(const std::string& argument = "") {
-        window = std::make_unique<MainWindow>(dir.Path().string(), ticks);
-        NoStartupProgress progress;
-        ASSERT_TRUE(window->Init(argument, progress)) << window->StartError();
-        window->FormShow(progress);
-        window->ShowAsStored();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        const auto settled = [this] {
-            return window->Game().Mode() != GameMode::Starting && !window->ResizePending() &&
-                   window->BoardBitmap().size() == window->Picture()->size();
-        };
-        for (int i = 0; i < 100 && !settled(); ++i)
-            QTest::qWait(10);
-        ASSERT_TRUE(settled());
-    }
-
-    TTavuri& Game() { return window->Game(); }
-
-    // Two free tiles of one match group, or nothing.
-    std::optional<std::pair<int, int>> FreePair() {
-        const Board& board = Game().TheBoard();
-        for (int a = 1; a <= TileCount; ++a) {
-            if (!board.Place(a).OnBoard() || !Dispo(board, Game().Mode(), a)) continue;
-            for (int b = a + 1; b <= TileCount; ++b)
-                if (MatchGroup(a) == MatchGroup(b) && board.Place(b).OnBoard() &&
-                    Dispo(board, Game().Mode(), b))
-                    return std::pair{a, b};
-        }
-        return std::nullopt;
-    }
-
-    // The pixel of the game picture at the middle of a tile's face.
-    QPoint Centre(int tile) {
-        const BoardGeometry& g = Game().Geometry();
-        const TilePosition p = Game().TheBoard().Place(tile);
-        const QPoint at(g.CoordX(p.Column - 1, p.Level - 1) + g.TileWidth / 2,
-                        g.CoordY(p.Row - 1, p.Level - 1) + g.TileHeight / 2);
-        EXPECT_EQ(
-            WhatTileThere(Game().TheBoard(), g, at.x() - g.BoardOriginX, at.y() - g.BoardOriginY),
-            tile);
-        return at;
-    }
-
-    void Click(int tile) {
-        QTest::mouseClick(window->Picture(), Qt::LeftButton, Qt::NoModifier, Centre(tile));
-        window->FinishRemovalAnimation();
-    }
-
-    test::ScratchDir dir;
-    ManualTicks ticks;
-    DialogAnswerer answers;
-    std::unique_ptr<MainWindow> window;
-};
 
 TEST_F(MainWindowTest, ControlsCarryTheirNames) {
     Start();
