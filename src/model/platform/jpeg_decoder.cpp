@@ -1,6 +1,8 @@
 // libjpeg with an error manager that returns through setjmp/longjmp instead of exiting.
 #include "platform/jpeg_decoder.h"
 
+#include <algorithm>
+
 #include "platform/files.h"
 
 #include <csetjmp>
@@ -38,9 +40,11 @@ bool ReadHeader(jpeg_decompress_struct* info, ErrorManager* manager, const std::
 
 enum class PixelsRead { Done, LibraryError, WrongShape };
 
-// pixels holds width x height x 3 bytes, the size the header announced.
-PixelsRead ReadPixels(jpeg_decompress_struct* info, ErrorManager* manager, std::uint8_t* pixels,
-                      JDIMENSION width, JDIMENSION height) {
+// Fills pixels with width x height x 3 bytes, the size the header announced. The buffer grows
+// with the rows really decoded: a tiny file whose header claims a huge picture fails after a
+// few rows instead of first clearing a hundred megabytes.
+PixelsRead ReadPixels(jpeg_decompress_struct* info, ErrorManager* manager,
+                      std::vector<std::uint8_t>& pixels, JDIMENSION width, JDIMENSION height) {
     if (setjmp(manager->Jump)) return PixelsRead::LibraryError;
     jpeg_start_decompress(info);
     if (info->output_width != width || info->output_height != height ||
@@ -48,8 +52,12 @@ PixelsRead ReadPixels(jpeg_decompress_struct* info, ErrorManager* manager, std::
         return PixelsRead::WrongShape;
     }
     const std::size_t stride = std::size_t(info->output_width) * 3;
+    const std::size_t total = stride * info->output_height;
     while (info->output_scanline < info->output_height) {
-        JSAMPROW row = pixels + stride * info->output_scanline;
+        const std::size_t needed = stride * (info->output_scanline + 1);
+        if (pixels.size() < needed)
+            pixels.resize(std::min(total, std::max(needed, pixels.size() * 2)));
+        JSAMPROW row = pixels.data() + stride * info->output_scanline;
         if (jpeg_read_scanlines(info, &row, 1) != 1)
             ErrorExit(reinterpret_cast<j_common_ptr>(info));
     }
@@ -126,8 +134,7 @@ std::optional<RgbPicture> DecodeJpeg(const std::uint8_t* data, std::size_t size,
     RgbPicture picture;
     picture.Width = int(info->image_width);
     picture.Height = int(info->image_height);
-    picture.Pixels.resize(std::size_t(pixels) * 3);
-    switch (ReadPixels(info, decompressor.Manager(), picture.Pixels.data(), info->image_width,
+    switch (ReadPixels(info, decompressor.Manager(), picture.Pixels, info->image_width,
                        info->image_height)) {
     case PixelsRead::Done:
         return picture;
