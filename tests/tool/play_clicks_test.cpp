@@ -127,7 +127,7 @@ TEST(ToolPlayClicks, WholeGameEndsWithOverAndThePiecesLeft) {
         args.insert(args.end(), {"click", group});
         blocks = ParseClicks(RunTool(args).out);
     }
-    const ClicksBlock& last = blocks.back();
+    const ClicksBlock last = blocks.back(); // a copy: blocks is read again below
     EXPECT_EQ(last.Groups, 0);
     EXPECT_EQ(last.Effects, (std::vector<std::string>{
                                 "sound done", "over " + std::to_string(last.Board.Pieces())}));
