@@ -6,7 +6,7 @@
 #include <functional>
 #include <ostream>
 
-#include "core/frontend.h"
+#include "core/silent_frontend.h"
 
 namespace tavuri {
 class TTavuri;
@@ -14,7 +14,7 @@ class TTavuri;
 
 namespace tavuri::tool {
 
-class PlayFrontend final : public Frontend {
+class PlayFrontend final : public SilentFrontend {
 public:
     explicit PlayFrontend(std::ostream& out) : Out(out) {}
     void Attach(TTavuri& host) { Host = &host; }
@@ -24,26 +24,12 @@ public:
     bool Over() const { return GameOverSeen; }
 
     void PlayWave(std::string_view name) override;
-    void FullRedraw() override {}
-    void RedrawTile(int, TilePosition) override {}
-    void ShowFond() override {}
-    void ShowPanelHOF() override {}
-    void ClearHover() override {}
-    void PaintGameBox() override {}
-    void ShowGamePanel() override {}
-    void ShowStatusText(const std::string&) override {}
-    void ShowStatusFields(const StatusFields&) override {}
-    void ShowPlayerTimes(const PlayerTimes&) override {}
-    void ApplyMode(const ModeEffects&) override {}
     bool AskYesNo(const std::string&, const std::string&) override { return true; }
     bool AskOkCancel(const std::string&, const std::string&) override { return true; }
     void ShowMessage(const std::string& text) override;
     void ShowGameOver(const GameOverLabels& labels) override;
-    HallWindowOutcome ShowHallWindow(std::int32_t, bool) override { return {}; }
-    std::optional<std::string> ShowRandomWindow(std::int32_t) override { return std::nullopt; }
     void AnimateRemoval(const RemovalAnimation& animation) override;
     void AnimateRiverSlide(const RiverSlide& slide) override;
-    void CloseWindow() override {}
 
 private:
     std::ostream& Out;
