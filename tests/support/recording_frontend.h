@@ -92,6 +92,23 @@ public:
         Log.emplace_back("AnimateRiverSlide");
     }
     void CloseWindow() override { ++CloseRequests; }
+    void SetMenu(MenuBar bar) override {
+        Menu = bar;
+        Log.push_back(bar == MenuBar::Editor ? "SetMenu EditorMenu" : "SetMenu VO");
+    }
+    void ShowEditorPanel(bool visible, bool saveEnabled, const std::string& title) override {
+        EditorPanelShown = visible;
+        EditorSaveEnabled = saveEnabled;
+        EditorTitle = title;
+    }
+    void ShowEditorCounts(const EditorCounts& counts) override { Counts = counts; }
+    void RedrawGhost(TilePosition place) override { GhostRepaints.push_back(place); }
+    std::optional<std::string> AskSaveFile(const std::string& caption, const std::string& filter,
+                                           const std::string& directory) override {
+        SaveDialogs.push_back({caption, filter, directory});
+        return SaveFileAnswer;
+    }
+    void LayoutsChanged() override { ++LayoutMenuUpdates; }
 
     int Count(const std::string& entry) const {
         int n = 0;
@@ -128,7 +145,16 @@ public:
     std::vector<RemovalAnimation> Animations;
     std::vector<RiverSlide> Slides;
 
+    MenuBar Menu = MenuBar::Game;
+    bool EditorPanelShown = false, EditorSaveEnabled = false;
+    std::string EditorTitle;
+    EditorCounts Counts;
+    std::vector<TilePosition> GhostRepaints;
+    std::vector<std::array<std::string, 3>> SaveDialogs; // caption, filter, directory
+    int LayoutMenuUpdates = 0;
+
     // Scripted answers.
+    std::optional<std::string> SaveFileAnswer; // the save dialog's path; nothing: cancelled
     bool YesNoAnswer = true;
     bool OkCancelAnswer = true;
     HallWindowOutcome HallAnswer;

@@ -11,6 +11,7 @@
 
 #include "board/board.h"
 #include "core/mode_effects.h"
+#include "layouts/editor_counts.h"
 
 namespace tavuri {
 
@@ -67,6 +68,9 @@ struct HallWindowOutcome {
     std::int32_t Category = 0; // the category selected when it closed
 };
 
+// The menu bars the window can show: the game menu `VO` and the editor menu `EditorMenu`.
+enum class MenuBar : std::uint8_t { Game, Editor };
+
 class Frontend {
 public:
     virtual ~Frontend() = default;
@@ -112,6 +116,27 @@ public:
     virtual void AnimateRiverSlide(const RiverSlide& slide) = 0;
 
     virtual void CloseWindow() = 0; // a close request, as the window's close box makes
+
+    // --- The layout editor and the Layout menu; the headless windows need none of them.
+    // Makes a menu bar the window's own (SetMenu).
+    virtual void SetMenu(MenuBar bar) { (void)bar; }
+    // Shows or hides the editor panel (the toolbar stays hidden while it shows); the title
+    // goes into its edit box, and "Save" is offered or not.
+    virtual void ShowEditorPanel(bool visible, bool saveEnabled, const std::string& title) {
+        (void)visible, (void)saveEnabled, (void)title;
+    }
+    virtual void ShowEditorCounts(const EditorCounts& counts) { (void)counts; }
+    // Repaints the area of the editor's ghost tile at a 1-based place.
+    virtual void RedrawGhost(TilePosition place) { (void)place; }
+    // The save dialog: the chosen path, or nothing when the player cancelled.
+    virtual std::optional<std::string> AskSaveFile(const std::string& caption,
+                                                   const std::string& filter,
+                                                   const std::string& directory) {
+        (void)caption, (void)filter, (void)directory;
+        return std::nullopt;
+    }
+    // The Layout menu follows LayoutNames (a layout was added) and the checked layout.
+    virtual void LayoutsChanged() {}
 };
 
 } // namespace tavuri

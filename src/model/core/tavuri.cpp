@@ -9,6 +9,7 @@
 #include "games/memory/memory.h"
 #include "games/rivers/rivers.h"
 #include "games/slider/slider.h"
+#include "layouts/layout_editor.h"
 #include "platform/ticks.h"
 
 namespace tavuri {
@@ -36,6 +37,7 @@ TTavuri::TTavuri(Frontend& front, const Ticks& ticks, std::string programDir)
     PlugGame(GameMode::Clicks, std::make_unique<ClicksGame>(*this));
     PlugGame(GameMode::Slider, std::make_unique<Slider>(*this));
     PlugGame(GameMode::Memory, std::make_unique<tavuri::Memory>(*this));
+    PlugGame(GameMode::LayoutEditor, std::make_unique<LayoutEditor>(*this));
 }
 
 TTavuri::~TTavuri() = default;
@@ -92,7 +94,8 @@ void TTavuri::PrepareOtherGame() {
 
 void TTavuri::PlugGame(GameMode mode, std::unique_ptr<Game> game) {
     const auto index = static_cast<size_t>(mode);
-    if (mode >= GameMode::Rivers && mode <= GameMode::Hashira) OtherGames[index] = std::move(game);
+    if (mode >= GameMode::Rivers && mode <= GameMode::LayoutEditor)
+        OtherGames[index] = std::move(game);
 }
 
 Game& TTavuri::GameFor(GameMode mode) {

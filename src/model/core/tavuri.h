@@ -69,7 +69,7 @@ public:
     // Headless play (the tool): no time passes, so a cleared board ends the game at once
     // instead of waiting for its first second.
     void RunWithoutClock() { WithoutClock = true; }
-    // Installs the model of a game other than Solitaire (modes 3..7).
+    // Installs the model of a game other than Solitaire (modes 3..7) or of the editor (8).
     void PlugGame(GameMode mode, std::unique_ptr<Game> game);
     Game& GameFor(GameMode mode);
     // Sets the commands again from the mode, after a game changed what it allows (Back).
@@ -97,6 +97,9 @@ public:
     // The seed window's buttons: GameSeed = Random(limit) + 1, returned for the field.
     std::int32_t NewGameSeed(std::int32_t limit);
     void LoadLayoutClick(std::int32_t number); // a layout item of the Layout menu
+    // "Create Layout" and "Edit Layout": the layout editor on an empty or the current layout.
+    void CreateLayout1Click();
+    void Editlayout1Click();
     bool RunLayout(const std::string& path);
     bool RunShpLayout(const std::string& path);
 
@@ -215,7 +218,7 @@ private:
 
     std::unique_ptr<Solitaire> OnePlayerGame;
     std::unique_ptr<TwoPlayerSolitaire> TwoPlayerGame;
-    std::array<std::unique_ptr<Game>, 8> OtherGames; // indexed by mode 3..7
+    std::array<std::unique_ptr<Game>, 9> OtherGames; // indexed by mode 3..8
     Game Idle;                                       // every mode without a game
 };
 

@@ -1,6 +1,10 @@
 // Reading and writing the favourites file.
 #include "layouts/favourites.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "layouts/layout_paths.h"
 #include "platform/files.h"
 
 namespace tavuri {
@@ -35,11 +39,41 @@ bool WriteFavourites(const std::string& path, const std::vector<std::string>& na
 std::vector<std::string> LoadOrCreateFavourites(const std::string& programDir) {
     std::string dir = programDir;
     if (!dir.empty() && dir.back() != '/') dir += '/';
-    const std::string path = dir + FavouritesFileName;
+    const std::string path = FavouritesPath(dir);
     if (FileExists(path)) return ReadFavourites(path);
     auto names = DefaultFavourites();
     WriteFavourites(path, names);
     return names;
+}
+
+void SortLikeListBox(std::vector<std::string>& names) {
+    const auto lower = [](const std::string& s) {
+        std::string l = s;
+        for (char& ch : l)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return l;
+    };
+    std::stable_sort(names.begin(), names.end(),
+                     [&lower](const auto& a, const auto& b) { return lower(a) < lower(b); });
+}
+
+void DropFavourite(std::vector<std::string>& favourites, std::size_t position,
+                   const std::string& name) {
+    favourites.insert(favourites.begin() +
+                          static_cast<std::ptrdiff_t>(std::min(position, favourites.size())),
+                      name);
+    // The stored byte codes of the first characters are compared.
+    const auto first = [&favourites](std::size_t i) -> int {
+        const std::string& s = favourites[i];
+        return s.empty() ? 0 : static_cast<unsigned char>(s[0]);
+    };
+    const std::size_t n = favourites.size();
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        for (std::size_t j = n - 1; j > i; --j)
+            if (first(j) < first(i)) std::swap(favourites[i], favourites[j]);
+    for (std::size_t i = 0; i + 1 < favourites.size(); ++i)
+        if (favourites[i] == favourites[i + 1])
+            favourites.erase(favourites.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 } // namespace tavuri

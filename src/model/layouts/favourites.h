@@ -1,6 +1,7 @@
 // The favourite layouts kept in Favelay.ini: one layout name per line, CR LF, no sections.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,14 @@ bool WriteFavourites(const std::string& path, const std::vector<std::string>& na
 // Start-up: the list from ProgramDir/Favelay.ini, or the default list, written there at once
 // when the file is missing.
 std::vector<std::string> LoadOrCreateFavourites(const std::string& programDir);
+
+// The order of a sorted list box: case-insensitive, as the entries loaded from the file
+// are placed.
+void SortLikeListBox(std::vector<std::string>& names);
+
+// A name dropped on the favourites at a position (past the end: appended). The list is then
+// ordered by first character only, by exchanges, and a copy next to its twin is dropped.
+void DropFavourite(std::vector<std::string>& favourites, std::size_t position,
+                   const std::string& name);
 
 } // namespace tavuri

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "core/tavuri.h"
 #include "presentation/board_renderer.h"
@@ -19,6 +20,7 @@
 #include "ui/games/clicks_view.h"
 #include "ui/games/hashira_panels.h"
 #include "ui/games/slider_panels.h"
+#include "ui/layouts/editor_panel.h"
 #include "ui/persistence/hall_box.h"
 
 namespace tavuri {
@@ -48,9 +50,17 @@ MainWindow::MainWindow(std::string programDir, const Ticks& ticks, QWidget* pare
     central->setObjectName("Client");
     central->setAutoFillBackground(true);
     central->setPalette(black);
-    auto* row = new QHBoxLayout(central);
+    // The editor panel lies above the game picture and the side panel while the editor runs.
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    editorPanel_ = new EditorPanel(central);
+    editorPanel_->hide();
+    column->addWidget(editorPanel_);
+    auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
+    column->addLayout(row, 1);
     game_picture_ = new GamePicture(central);
     hofBox_ = new HallBox(central);
     row->addWidget(game_picture_, 1);
@@ -81,7 +91,9 @@ MainWindow::MainWindow(std::string programDir, const Ticks& ticks, QWidget* pare
     BuildToolbar();
     BuildStatusBar();
     BuildPopupMenu();
+    BuildLayoutCommands();
     ConnectCommands();
+    ConnectLayoutCommands();
 
     hand_ = CursorFromResource(QStringLiteral(":/HAND.png"), Qt::PointingHandCursor);
     handPressed_ = CursorFromResource(QStringLiteral(":/HAND2.png"), Qt::ClosedHandCursor);
@@ -202,6 +214,8 @@ void MainWindow::BuildToolbar() {
                   QStringLiteral(":/toolbar/shuffle.png"), navy);
     AddToolButton("PauseButton", QStringLiteral("Pause"), QStringLiteral(":/toolbar/pause.png"),
                   navy);
+    AddToolButton("LayoutButton", QStringLiteral("Layout"), QStringLiteral(":/toolbar/layout.png"),
+                  maroon);
     AddToolButton("HallFameButton", QStringLiteral("Hall"), QStringLiteral(":/toolbar/hall.png"),
                   maroon)
         ->setToolTip(QStringLiteral("Best of the best :)"));

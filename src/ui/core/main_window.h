@@ -32,6 +32,9 @@ class QToolButton;
 namespace tavuri {
 
 class ArrowKeyFilter;
+class EditorPanel;
+class LayoutEditor;
+class TChooseLayout;
 class BoardRenderer;
 class GameBox;
 class GamePicture;
@@ -74,6 +77,18 @@ public:
     QLabel* Field(const char* name) const;
     QMenu* PopupMenu() const { return popup_; }
     QMenu* LayoutMenu() const { return layoutMenu_; }
+    // The menu bar on show (`VO` or `EditorMenu`) and the top-level items of each.
+    MenuBar CurrentMenuBar() const { return currentMenuBar_; }
+    std::vector<QAction*> MenuBarItems(MenuBar bar) const;
+    EditorPanel* EditorPanelWidget() const { return editorPanel_; }
+    const std::vector<std::string>& Favourites() const { return favourites_; }
+    // "Select Layout": the chooser, with the game paused while it shows.
+    void SelectLayout1Click();
+    // Tests answer the modal chooser and the save dialog through these.
+    std::function<void(TChooseLayout&)> RunChooser;
+    std::function<std::optional<std::string>(const std::string&, const std::string&,
+                                             const std::string&)>
+        AnswerSaveFile;
     QTimer& TimerClassic() { return timerClassic_; }
     QTimer& TimerColumns() { return timerColumns_; }
     const Preferences& Prefs() const { return prefs_; }
@@ -110,6 +125,13 @@ public:
     void AnimateRemoval(const RemovalAnimation& animation) override;
     void AnimateRiverSlide(const RiverSlide& slide) override;
     void CloseWindow() override;
+    void SetMenu(MenuBar bar) override;
+    void ShowEditorPanel(bool visible, bool saveEnabled, const std::string& title) override;
+    void ShowEditorCounts(const EditorCounts& counts) override;
+    void RedrawGhost(TilePosition place) override;
+    std::optional<std::string> AskSaveFile(const std::string& caption, const std::string& filter,
+                                           const std::string& directory) override;
+    void LayoutsChanged() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -146,6 +168,13 @@ private:
     bool LoadTileset();
     void LoadBackground();
     void ResizePictures();
+
+    // Layouts, the chooser and the editor (main_window_layouts.cpp)
+    LayoutEditor& Editor() const;
+    void BuildLayoutCommands();
+    void ConnectLayoutCommands();
+    void ParkShortcut(QAction* action, bool park);
+    void AddLayoutItem(int number, const std::string& name);
 
     // Commands and options (main_window_commands.cpp)
     void ShowLayouts();
@@ -247,7 +276,14 @@ private:
     QActionGroup* backgroundGroup_ = nullptr;
     QActionGroup* tilesetGroup_ = nullptr;
     QActionGroup* layoutGroup_ = nullptr;
-    std::vector<QAction*> layoutItems_;       // layout n is layoutItems_[n - 1]
+    std::vector<QAction*> layoutItems_; // layout n is layoutItems_[n - 1]
+    EditorPanel* editorPanel_ = nullptr;
+    bool editorShown_ = false;
+    MenuBar currentMenuBar_ = MenuBar::Game;
+    std::vector<QAction*> gameMenus_; // the game menu's titles while the editor menu shows
+    std::vector<QMenu*> editorMenus_; // the editor menu's menus
+    std::map<QAction*, QKeySequence> parkedShortcuts_;
+    QImage minus_;                            // the chooser's miniature tile
     std::map<int, QAction*> backgroundItems_; // by menu position
     std::map<int, QAction*> tilesetItems_;
     QLabel* tilesLeftLine_ = nullptr;

@@ -24,8 +24,8 @@ namespace tavuri {
 namespace {
 
 const char* const ToolbarButtons[] = {"ExplorerButton1", "ExplorerButton2", "ExplorerButton3",
-                                      "ShuffleButton",   "PauseButton",     "HallFameButton",
-                                      "ExitButton"};
+                                      "ShuffleButton",   "PauseButton",     "LayoutButton",
+                                      "HallFameButton",  "ExitButton"};
 
 QColor FromColourRef(std::int32_t value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
@@ -49,9 +49,10 @@ void MainWindow::ShowLayouts() {
     const int current = vars.ScoreCategory >= 1 && vars.ScoreCategory <= vars.LayoutCount()
                             ? vars.ScoreCategory
                             : vars.CheckedLayout;
-    for (int n = 1; n <= static_cast<int>(layoutItems_.size()); ++n) {
+    const int listed = std::min(static_cast<int>(layoutItems_.size()), vars.LayoutCount());
+    for (int n = 1; n <= listed; ++n) {
         QAction* item = layoutItems_[static_cast<size_t>(n - 1)];
-        const std::string name = catalogue_.LayoutName(n);
+        const std::string& name = vars.LayoutNames[static_cast<size_t>(n - 1)];
         const bool favourite =
             std::find(favourites_.begin(), favourites_.end(), name) != favourites_.end();
         item->setChecked(n == current);
@@ -81,7 +82,8 @@ void MainWindow::SetHighlight(int style) {
 
 void MainWindow::ApplyBars() {
     const Options& o = game_->Settings();
-    tools_->setVisible(o.Toolbar1 && game_->Mode() != GameMode::LayoutEditor);
+    // The toolbar stays hidden while the editor's panel shows.
+    tools_->setVisible(o.Toolbar1 && !editorShown_);
     statusBar()->setVisible(o.ShowTitle);
     hofBox_->setVisible(o.ShowHallFame);
     // "Cool Toolbar": the toolbar's tiled wallpaper.
@@ -122,7 +124,7 @@ void MainWindow::SetTextStyle() {
     const QColor navy(0, 0, 128), maroon(128, 0, 0);
     for (const char* name : ToolbarButtons) {
         const std::string n = name;
-        const bool blue = n != "HallFameButton" && n != "ExitButton";
+        const bool blue = n != "HallFameButton" && n != "ExitButton" && n != "LayoutButton";
         style(ToolButton(QString::fromLatin1(name)), true, false, blue ? &navy : &maroon);
     }
     style(welcome_->SameGame(), true, true, nullptr);

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "core/tavuri.h"
+#include "layouts/layout_editor.h"
 #include "persistence/hall_text.h"
 #include "presentation/board_renderer.h"
 #include "presentation/hall_panel_picture.h"
@@ -95,6 +96,11 @@ void MainWindow::SyncView() {
     view_.ClearedBoardEnds = game_->GameFor(game_->Mode()).ClearedBoardEnds();
     view_.Invert = o.Invert;
     view_.Shadows = o.Shadows;
+    view_.GhostTile = {};
+    if (const auto* editor = game_->GameAs<LayoutEditor>(GameMode::LayoutEditor);
+        editor != nullptr && view_.Mode == GameMode::LayoutEditor)
+        if (const auto ghost = editor->Ghost())
+            view_.GhostTile = {ghost->Column - 1, ghost->Row - 1, ghost->Level - 1};
 }
 
 void MainWindow::Present(const QRect& area) {

@@ -67,6 +67,13 @@ void MainWindow::ButtonUp(QMouseEvent* event) {
 void MainWindow::FormMouseMove(QMouseEvent* event) {
     const GameMode mode = game_->Mode();
     if (mode == GameMode::Welcome) game_picture_->setCursor(Qt::ArrowCursor);
+    if (mode == GameMode::LayoutEditor) {
+        // The ghost tile follows the pointer.
+        const BoardGeometry& g = game_->Geometry();
+        const QPoint at = event->position().toPoint();
+        game_->GameFor(mode).Hover(at.x() - g.BoardOriginX, at.y() - g.BoardOriginY);
+        return;
+    }
     const bool boardMode = mode >= GameMode::Solitaire && mode <= GameMode::Clicks;
     if (!boardMode) return;
     if (view_.Highlight == HighlightMode::None && mode != GameMode::Solitaire &&

@@ -435,13 +435,8 @@ void MainWindow::BuildResourceMenus() {
     check(backgroundItems_, prefs_.Resources.Background);
     check(tilesetItems_, prefs_.Resources.Tileset);
 
-    for (int n = 1; n <= catalogue_.LayoutCount(); ++n) {
-        QAction* item = layoutMenu_->addAction(QString::fromStdString(catalogue_.LayoutName(n)));
-        item->setCheckable(true);
-        item->setActionGroup(layoutGroup_);
-        connect(item, &QAction::triggered, this, [this, n] { LayoutItemClick(n); });
-        layoutItems_.push_back(item);
-    }
+    for (int n = 1; n <= catalogue_.LayoutCount(); ++n)
+        AddLayoutItem(n, catalogue_.LayoutName(n));
 }
 
 bool MainWindow::LoadTileset() {

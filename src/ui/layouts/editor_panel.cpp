@@ -1,0 +1,88 @@
+// The editor panel's labels, values and edit box.
+#include "ui/layouts/editor_panel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "layouts/layout_texts.h"
+
+namespace tavuri {
+
+namespace {
+
+constexpr int TitleLimit = 50;
+
+QLabel* Caption(QWidget* parent, const char* name, const char* text, const char* hint) {
+    auto* label = new QLabel(QString::fromUtf8(text) + QStringLiteral(" :"), parent);
+    label->setObjectName(name);
+    QFont font(QStringLiteral("Arial"), 10);
+    font.setBold(true);
+    label->setFont(font);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    label->setPalette(pal);
+    if (hint != nullptr) label->setToolTip(QString::fromUtf8(hint));
+    return label;
+}
+
+QLabel* Value(QWidget* parent, const QString& name) {
+    auto* label = new QLabel(QStringLiteral("0"), parent);
+    label->setObjectName(name);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 8);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+EditorPanel::EditorPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName("EditorPanel");
+    setAutoFillBackground(true);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 4, 8, 4);
+    row->setSpacing(6);
+    const auto add = [this, row](const char* name, const char* text, const char* hint) {
+        QLabel* caption = Caption(this, name, text, hint);
+        QLabel* value = tavuri::Value(this, QString::fromLatin1(name) + QStringLiteral("Value"));
+        value->setToolTip(caption->toolTip());
+        row->addWidget(caption);
+        row->addWidget(value);
+        row->addSpacing(12);
+        return value;
+    };
+    tiles_ = add("Label30", texts::EditorTilesLabel, texts::EditorTilesHint);
+    free_ = add("Label3", texts::EditorFreeLabel, texts::EditorFreeHint);
+    needed_ = add("Label4", texts::EditorNeededLabel, texts::EditorNeededHint);
+    row->addWidget(Caption(this, "LabelLayout", texts::EditorNameLabel, nullptr));
+    edit_ = new QLineEdit(this);
+    edit_->setObjectName("Edit1");
+    edit_->setMaxLength(TitleLimit);
+    edit_->setMinimumWidth(220);
+    row->addWidget(edit_, 1);
+    connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (OnTitleEdited) OnTitleEdited(text.toStdString());
+    });
+}
+
+void EditorPanel::SetCounts(const EditorCounts& counts) {
+    tiles_->setNum(counts.Tiles);
+    free_->setNum(counts.FreeTiles);
+    needed_->setNum(counts.Needed);
+}
+
+void EditorPanel::SetTitle(const std::string& title) {
+    edit_->setText(QString::fromStdString(title));
+}
+
+std::string EditorPanel::Title() const {
+    return edit_->text().toStdString();
+}
+
+QLabel* EditorPanel::Value(const char* captionName) const {
+    return findChild<QLabel*>(QString::fromLatin1(captionName) + QStringLiteral("Value"));
+}
+
+} // namespace tavuri
