@@ -40,7 +40,12 @@ QLabel* Value(QWidget* parent, const QString& name) {
 
 EditorPanel::EditorPanel(QWidget* parent) : QWidget(parent) {
     setObjectName("EditorPanel");
+    // Its own light face: the window's client area behind it is black.
     setAutoFillBackground(true);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, QColor(236, 233, 216));
+    face.setColor(QPalette::WindowText, Qt::black);
+    setPalette(face);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 4, 8, 4);
     row->setSpacing(6);
