@@ -251,6 +251,20 @@ TEST_F(LayoutsWindowTest, TheEnlargedViewShowsEveryLayoutAndPlaysTheOneClicked) 
               sorted[4]);
 }
 
+TEST_F(LayoutsWindowTest, TheChooserPausesTheGameWhileItShows) {
+    Start();
+    Game().RandomSolitaireGame1Click();
+    ASSERT_EQ(Game().Mode(), GameMode::Solitaire);
+    Game().Settings().GoCheckPause = true;
+    GameMode during = GameMode::Starting;
+    WithChooser([&](TChooseLayout& chooser) {
+        during = Game().Mode();
+        chooser.reject();
+    });
+    EXPECT_EQ(during, GameMode::Inactive);
+    EXPECT_EQ(Game().Mode(), GameMode::Solitaire);
+}
+
 TEST_F(LayoutsWindowTest, EditFromTheChooserOpensTheEditorOnTheSelectedLayout) {
     Start();
     WithChooser([&](TChooseLayout& chooser) {

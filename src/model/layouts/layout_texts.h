@@ -65,6 +65,7 @@ inline constexpr const char* FavouritesHelp =
     "dragging them from the top listbox and dropping them on the bottom listbox. Delete the "
     "layouts by doing the other way around...";
 inline constexpr const char* FavouritesHeading = "<< Favorite Layouts";
+inline constexpr const char* FavouritesNotWritten = "The favourite layouts could not be written to";
 inline constexpr const char* LoadingLayouts = "PLEASE WAIT -- LOADING LAYOUTS";
 inline constexpr const char* ReduceButton = "<< Reduce";
 

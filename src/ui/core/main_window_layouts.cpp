@@ -234,7 +234,7 @@ void MainWindow::SelectLayout1Click() {
     // Whatever the result, the favourites are kept and the menu follows them.
     favourites_ = chooser.Favourites();
     if (!WriteFavourites(FavouritesPath(programDir_), favourites_))
-        ShowMessage("The favourite layouts could not be written to " + FavouritesPath(programDir_) +
+        ShowMessage(std::string(texts::FavouritesNotWritten) + " " + FavouritesPath(programDir_) +
                     ".");
     g.Settings().PreviewBack = chooser.PreviewBack();
     ShowLayouts();
