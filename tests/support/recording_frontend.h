@@ -109,6 +109,15 @@ public:
         return SaveFileAnswer;
     }
     void LayoutsChanged() override { ++LayoutMenuUpdates; }
+    std::optional<std::string> AskFileName(const FileDialogRequest& request) override {
+        FileDialogs.push_back(request);
+        Log.push_back(std::string(request.Save ? "SaveDialog " : "OpenDialog ") + request.Title);
+        return FileAnswer;
+    }
+    void ShowGameBoxes(bool shown) override {
+        BoxesShown.push_back(shown);
+        Log.push_back(shown ? "ShowGameBoxes" : "HideGameBoxes");
+    }
 
     int Count(const std::string& entry) const {
         int n = 0;
@@ -144,6 +153,8 @@ public:
     std::vector<std::int32_t> SeedWindows;
     std::vector<RemovalAnimation> Animations;
     std::vector<RiverSlide> Slides;
+    std::vector<FileDialogRequest> FileDialogs;
+    std::vector<bool> BoxesShown; // each call: shown (true) or hidden
 
     MenuBar Menu = MenuBar::Game;
     bool EditorPanelShown = false, EditorSaveEnabled = false;
@@ -159,6 +170,7 @@ public:
     bool OkCancelAnswer = true;
     HallWindowOutcome HallAnswer;
     std::optional<std::string> SeedAnswer;
+    std::optional<std::string> FileAnswer;      // the file dialogs' choice; nothing is a cancel
     std::function<void()> WhileGameOverShown;   // runs inside the modal end-of-game window
     std::function<void()> WhileHallWindowShown; // runs inside the modal hall-of-fame window
 };

@@ -30,6 +30,9 @@ public:
     bool IsFree(int n) const;
     // Takes the pending pair off the board once its slide has been shown.
     void FinishRemoval() override;
+    // A saved game: the deal on the layout the controller has just read, then the saved board.
+    bool SaveTo(SavedGame& game) const override;
+    void LoadFrom(const SavedGame& game) override;
 
 protected:
     // The tile a click at a board-relative point picks, 0 for none.
@@ -41,6 +44,9 @@ protected:
     virtual void PairRemoved() {}
     // Seconds a shuffle costs for the moves it leaves.
     virtual std::int32_t ShufflePenalty(std::int32_t moves) const { return 10 * moves; }
+    // The stacked board, its clock and its history, to and from a saved game.
+    void SaveBoardTo(SavedGame& game) const;
+    void RestoreBoard(const SavedGame& game);
 
     TTavuri& Host;
 
@@ -55,8 +61,10 @@ class TwoPlayerSolitaire final : public Solitaire {
 public:
     using Solitaire::Solitaire;
 
-    // Undo and hint are not part of the two-player game.
+    // Undo and hint are not part of the two-player game, nor are saved games.
     bool GoBack() override { return false; }
+    bool SaveTo(SavedGame&) const override { return false; }
+    void LoadFrom(const SavedGame&) override {}
     void Hint() override {}
     // Paints the players' strip of the side panel.
     void Tick() override;

@@ -61,6 +61,15 @@ struct GameOverLabels {
     int Picture = 2;            // 2, 5, 8 or 11: which side-panel picture it shows (1-based)
 };
 
+// A file dialog: its title, its one file type and the directory it opens in.
+struct FileDialogRequest {
+    bool Save = false;         // the save dialog, else the open dialog
+    std::string Title;         // English; the window translates it
+    std::string FilterName;    // "Tavuri game files"; the window translates it
+    std::string FilterPattern; // "*.tav"
+    std::string Directory;
+};
+
 enum class HallWindowResult { Ok, Launch };
 
 struct HallWindowOutcome {
@@ -137,6 +146,14 @@ public:
     }
     // The Layout menu follows LayoutNames (a layout was added) and the checked layout.
     virtual void LayoutsChanged() {}
+    // The chosen file's path, or nothing when the player cancelled.
+    virtual std::optional<std::string> AskFileName(const FileDialogRequest& request) {
+        (void)request;
+        return std::nullopt;
+    }
+    // Hides the boxes of Slider and Hashira (while a file dialog is open), or shows them again
+    // as the mode wants.
+    virtual void ShowGameBoxes(bool shown) { (void)shown; }
 };
 
 } // namespace tavuri

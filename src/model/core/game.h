@@ -7,6 +7,8 @@
 
 namespace tavuri {
 
+struct SavedGame;
+
 // The command, button or picture that started something, where variants differ.
 enum class Sender : std::uint8_t {
     None, // toolbar "New", "New Game", "Play Same Game Again", a launch from the hall of fame
@@ -72,6 +74,10 @@ public:
     }
     // Takes a matched pair off the board once the window has shown its animation.
     virtual void FinishRemoval() {}
+    // Saved games: fills in the running game; false for a game that cannot be saved.
+    virtual bool SaveTo(SavedGame&) const { return false; }
+    // Replaces the running game by a saved one of this game's kind, checked whole before.
+    virtual void LoadFrom(const SavedGame&) {}
 };
 
 } // namespace tavuri

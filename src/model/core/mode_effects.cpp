@@ -27,7 +27,7 @@ ModeEffects ModeEffectsFor(GameMode mode, const ModeContext& c) {
     e.Shuffle = in({M::Solitaire, M::TwoPlayer, M::Rivers});
     e.Restart = in({M::Solitaire, M::Rivers, M::Clicks});
     e.Stop = IsGame(mode);
-    e.SaveGame = in({M::Solitaire, M::Rivers, M::Slider});
+    e.SaveGame = CanSaveIn(mode);
     e.PopupMenu = mode != M::LayoutEditor;
     e.PauseShowsContinue = c.PauseShowsContinue;
     e.RestartCursorAnimation = c.AnimateCursor && c.CoolMouse;

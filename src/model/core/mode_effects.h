@@ -49,5 +49,9 @@ constexpr bool IsGame(GameMode m) {
 constexpr bool UsesBoard(GameMode m) {
     return m >= GameMode::Solitaire && m <= GameMode::LayoutEditor;
 }
+// The games that can be saved: Solitaire, Rivers and Slider.
+constexpr bool CanSaveIn(GameMode m) {
+    return m == GameMode::Solitaire || m == GameMode::Rivers || m == GameMode::Slider;
+}
 
 } // namespace tavuri

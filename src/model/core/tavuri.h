@@ -27,6 +27,7 @@ namespace tavuri {
 class Ticks;
 class Solitaire;
 class TwoPlayerSolitaire;
+struct SavedGame;
 
 // The controller's variables that several parts of the program share.
 struct SharedVariables {
@@ -43,9 +44,15 @@ struct SharedVariables {
     bool FirstShow = false;
     GameMode ModeBeforePause = GameMode::Welcome;
     GameMode ModeBeforeInactive = GameMode::Welcome;
+    bool QuickSaved = false;   // the quick save was written at the last exit
+    std::string SavedGamePath; // the saved game last written or read through the dialogs
 
     std::int32_t LayoutCount() const { return static_cast<std::int32_t>(LayoutNames.size()); }
 };
+
+// Who asks for a save or a load: the menu (with its dialogs), or the exit and the start-up
+// (the quick save, or the saved game named on the command line).
+enum class SaveSender : std::uint8_t { Menu, Exit };
 
 enum class Key : std::uint8_t { Other, Escape, Left, Up, Right, Down };
 
@@ -117,6 +124,24 @@ public:
     void Stop();
     void PauseClick();
     void Redraw1Click(); // pop-up "Redraw": forgets the marks and paints the board again
+
+    // --- Saved games
+    void SaveGameClick(SaveSender sender = SaveSender::Menu);
+    void LoadGameClick(SaveSender sender = SaveSender::Menu, const std::string& firstArgument = {});
+    // The exit's quick save: QuickSaved is cleared, and set again when a game that can be
+    // saved was written with "Enable automatic Quicksave" on.
+    void QuickSaveAtExit();
+    // Writes the running game to path; returns the problem for the player, or "".
+    std::string SaveGameFile(const std::string& path);
+    // Reads and checks the whole file, then replaces the running game; the problem, or "".
+    // A file that fails any check leaves the running game untouched.
+    std::string LoadGameFile(const std::string& path);
+    // Replaces the running game by a checked saved game; the problem, or "" (a Solitaire
+    // game's layout is read before anything changes).
+    std::string LoadSavedGame(const SavedGame& game);
+    // Where saved games and the quick save live, and where a saved game's layout is looked for.
+    std::string SavegameDirectory() const;
+    std::string LayoutsDirectory() const;
 
     // --- Clock and the end of a game
     void Temps();       // every 50 ms

@@ -2,8 +2,11 @@
 // prints a state block after each move.
 #include "tool/play/play_command.h"
 
+#include <filesystem>
 #include <map>
 
+#include "persistence/saved_game.h"
+#include "platform/files.h"
 #include "tool/commands.h"
 #include "tool/play/play_game.h"
 
@@ -52,6 +55,31 @@ int Usage(std::ostream& err, const std::string& why) {
     return 1;
 }
 
+int CannotLoad(std::ostream& err, const std::string& why) {
+    err << "tavuri-tool play: " << why << "\n";
+    return 2;
+}
+
+const char* PlayNameOf(SavedKind kind) {
+    switch (kind) {
+    case SavedKind::Solitaire:
+        return "solitaire";
+    case SavedKind::Rivers:
+        return "rivers";
+    case SavedKind::Slider:
+        return "slider";
+    }
+    return "";
+}
+
+// The game keeps its saves in Savegame beside Layouts: the directory above the saved game's
+// plays the program's directory, where a Solitaire game's layout is looked for.
+std::string ProgramDirOfSave(const std::string& path) {
+    std::string dir = std::filesystem::path(path).parent_path().parent_path().string();
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir;
+}
+
 } // namespace
 
 MoveStatus ApplyCommandMove(PlaySession& session, const PlayMove& move) {
@@ -89,15 +117,27 @@ MoveStatus ApplyCommandMove(PlaySession& session, const PlayMove& move) {
 
 int PlayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() < 2) return Usage(err, "no game given");
-    if (args[1] == "--load") return Usage(err, "saved games cannot be loaded yet");
-    std::unique_ptr<PlayGame> game = MakePlayGame(args[1]);
+    std::optional<SavedGame> loaded;
+    std::string savePath;
+    if (args[1] == "--load") {
+        if (args.size() < 3) return Usage(err, "--load needs a saved game");
+        // The file is read and checked before anything else: its kind says how moves read.
+        const FileRead read = ReadFile(args[2], SavedGameFileLimit);
+        if (read.Problem != FileProblem::None)
+            return CannotLoad(err, FileProblemText(read.Problem, args[2]));
+        SavedGameRead parsed = ParseSavedGame(*read.Bytes);
+        if (!parsed.Game) return CannotLoad(err, parsed.Problem);
+        loaded = std::move(parsed.Game);
+    }
+    const std::string name = loaded ? PlayNameOf(loaded->Kind) : args[1];
+    std::unique_ptr<PlayGame> game = MakePlayGame(name);
     if (!game)
-        return Usage(err, IsPlayGameName(args[1]) ? args[1] + " cannot be played by the tool yet"
-                                                  : "unknown game " + args[1]);
+        return Usage(err, IsPlayGameName(name) ? name + " cannot be played by the tool yet"
+                                               : "unknown game " + name);
 
     std::optional<std::int32_t> seed;
-    size_t i = 2;
-    for (; i < args.size() && args[i].starts_with("--"); ++i) {
+    size_t i = loaded ? 3 : 2;
+    for (; !loaded && i < args.size() && args[i].starts_with("--"); ++i) {
         const std::string& arg = args[i];
         if (arg == "--seed") {
             if (i + 1 >= args.size() || !(seed = ParseInt(args[i + 1])))
@@ -105,7 +145,13 @@ int PlayCommand(const std::vector<std::string>& args, std::ostream& out, std::os
             ++i;
             continue;
         }
-        if (arg == "--save") return Usage(err, "games cannot be saved yet");
+        if (arg == "--save") {
+            if (name != "solitaire" && name != "rivers" && name != "slider")
+                return Usage(err, "--save is for solitaire, rivers and slider");
+            if (i + 1 >= args.size()) return Usage(err, "--save needs a file");
+            savePath = args[++i];
+            continue;
+        }
         std::string why;
         switch (game->ParseOption(args, i, why)) {
         case OptionStatus::Taken:
@@ -116,7 +162,8 @@ int PlayCommand(const std::vector<std::string>& args, std::ostream& out, std::os
             return Usage(err, "unknown option " + arg + " for " + args[1]);
         }
     }
-    if (const std::string why = game->CheckOptions(); !why.empty()) return Usage(err, why);
+    if (const std::string why = loaded ? "" : game->CheckOptions(); !why.empty())
+        return Usage(err, why);
 
     // All moves are read before anything is played, so a usage error prints nothing else.
     std::vector<PlayMove> moves;
@@ -144,7 +191,14 @@ int PlayCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     session.Front.ResultOf = [&](const GameOverLabels& labels) {
         return game->Result(session.Host, labels);
     };
-    if (const int status = game->Start(session, err); status != 0) return status;
+    if (loaded) {
+        // As the Load Game command does it, a Solitaire layout looked for beside the file.
+        session.Host.Shared().ProgramDir = ProgramDirOfSave(args[2]);
+        if (const std::string why = session.Host.LoadSavedGame(*loaded); !why.empty())
+            return CannotLoad(err, why);
+    } else if (const int status = game->Start(session, err); status != 0) {
+        return status;
+    }
     game->PrintState(session, out);
     for (const PlayMove& move : moves) {
         out << "> " << move.Text << "\n";
@@ -155,6 +209,10 @@ int PlayCommand(const std::vector<std::string>& args, std::ostream& out, std::os
             session.Host.WriteScore();
         }
         game->PrintState(session, out);
+    }
+    if (!savePath.empty()) {
+        if (const std::string why = session.Host.SaveGameFile(savePath); !why.empty())
+            return CannotLoad(err, why);
     }
     return 0;
 }

@@ -132,6 +132,8 @@ public:
     std::optional<std::string> AskSaveFile(const std::string& caption, const std::string& filter,
                                            const std::string& directory) override;
     void LayoutsChanged() override;
+    std::optional<std::string> AskFileName(const FileDialogRequest& request) override;
+    void ShowGameBoxes(bool shown) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -153,6 +155,11 @@ private:
     void ConnectCommands();
     void Connect(const char* name, std::function<void()> handler);
     void ConnectOption(const char* name, bool Options::*mark, std::function<void()> after = {});
+
+    // Saved games (main_window_saves.cpp)
+    void BuildSaveCommands(QMenu* file);
+    void BuildSaveOption(QMenu* config);
+    void ConnectSaves();
 
     // Start-up and shutdown (main_window_startup.cpp)
     void ScheduleFormResize();

@@ -261,6 +261,7 @@ void MainWindow::ApplyMode(const ModeEffects& e) {
     enable({"Shuffle1", "ShuffleButton", "Shuffle2"}, e.Shuffle);
     enable({"Restart1", "Restart2"}, e.Restart);
     enable({"Stoppe", "Stop1"}, e.Stop);
+    enable({"SaveGame"}, e.SaveGame);
     SetPauseCaptions(e.PauseShowsContinue);
     sliderPanels_->SetVisible(e.SliderPanels);
     if (e.PlaySameGameAgain) welcome_->EnterGameMode();

@@ -43,6 +43,8 @@ void MainWindow::BuildMenus() {
                QKeySequence(Qt::SHIFT | Qt::Key_F6));
     AddCommand(file, "MahJonggColumns", QStringLiteral("Hashira"), Qt::Key_F7);
     file->addSeparator();
+    BuildSaveCommands(file);
+    file->addSeparator();
     AddCommand(file, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_C));
 
     QMenu* play = AddMenu(nullptr, "Play1", QStringLiteral("&Play"));
@@ -109,6 +111,7 @@ void MainWindow::BuildMenus() {
                true);
     AddCommand(config, "EnableHall", QStringLiteral("Enable time tracking for the Hall of fame"),
                {}, true);
+    BuildSaveOption(config);
     config->addSeparator();
     AddCommand(config, "Shadows", QStringLiteral("Enable 3D shadows on Tiles"), {}, true);
     AddCommand(config, "ShowRomanized", QStringLiteral("Show Romanized Tilesets"), {}, true);
@@ -358,6 +361,7 @@ void MainWindow::ConnectCommands() {
         ApplyCursor();
     });
     ConnectHashira();
+    ConnectSaves();
     Connect("LoadBackground", [this] { BackgroundItemClick(BackgroundFromDiskItem); });
     Connect("None1", [this] { BackgroundItemClick(BackgroundSolidItem); });
     Connect("Load1", [this] { TilesetItemClick(TilesetFromDiskItem); });

@@ -16,6 +16,7 @@
 #include "games/hashira/hashira.h"
 #include "layouts/favourites.h"
 #include "layouts/layout_file.h"
+#include "persistence/saved_game.h"
 #include "platform/directory_listing.h"
 #include "platform/files.h"
 #include "presentation/background.h"
@@ -80,6 +81,7 @@ bool MainWindow::Init(const std::string& firstArgument, StartupProgress& progres
     if (!prefsFile_.WriteProblem().empty()) ShowMessage(prefsFile_.WriteProblem());
     game_->Shared().PlayerName = prefs_.PlayerName;
     game_->Shared().GameSeed = prefs_.RandomSeed;
+    game_->Shared().QuickSaved = prefs_.QuickSaved;
     progress.Advance(10);
     for (int i = 0; i < 16; ++i)
         QColorDialog::setCustomColor(i, CustomColour(prefs_.CustomColors[static_cast<size_t>(i)]));
@@ -191,6 +193,7 @@ void MainWindow::ApplyPreferences() {
         {"KeepRatio", o.KeepRatio},
         {"GoCheckPause", o.GoCheckPause},
         {"StartupGame", o.StartupGame},
+        {"AutoSave", o.AutoSave},
         {"AnimatePause", o.AnimatePause},
         {"Animate", o.Animate},
         {"AnimateTiles", o.AnimateTiles},
@@ -341,6 +344,10 @@ void MainWindow::FinishInit() {
         vars.CheckedLayout = catalogue_.ArgumentLayout;
         game_->BeginGame();
         ShowLayouts();
+    } else if (vars.QuickSaved || IsSavedGamePath(firstArgument_)) {
+        // The quick save, or the saved game named on the command line (which wins); a file
+        // that is not there leaves the welcome screen.
+        game_->LoadGameClick(SaveSender::Exit, firstArgument_);
     } else if (layoutRead && game_->Settings().StartupGame) {
         game_->NewGame(Sender::None);
     }
@@ -357,8 +364,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::FormCloseQuery() {
     closing_ = true;
-    prefs_.QuickSaved = false;
     FinishRemovalAnimation();
+    game_->QuickSaveAtExit();
     game_->IM(GameMode::Closing);
     timerClassic_.stop();
     timerColumns_.stop();
@@ -381,6 +388,7 @@ void MainWindow::GatherPreferences() {
     const SharedVariables& vars = game_->Shared();
     prefs_.PlayerName = vars.PlayerName;
     prefs_.RandomSeed = vars.GameSeed;
+    prefs_.QuickSaved = vars.QuickSaved;
     prefs_.Resources.ScoreCategory = vars.ScoreCategory;
     prefs_.Resources.LastLayoutNumber = vars.LastLayoutNumber;
     prefs_.Highlight = static_cast<int>(view_.Highlight);

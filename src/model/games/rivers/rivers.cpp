@@ -10,6 +10,7 @@
 #include "board/tile_set.h"
 #include "core/tavuri.h"
 #include "core/texts.h"
+#include "persistence/saved_game.h"
 
 namespace tavuri {
 namespace {
@@ -225,6 +226,28 @@ void Rivers::Shuffle() {
     Host.Play().Clock.PenaltySeconds += 40;
     Host.Front().ShowPanelHOF();
     Host.FullRedraw();
+}
+
+} // namespace tavuri
+
+namespace tavuri {
+
+bool Rivers::SaveTo(SavedGame& game) const {
+    game.Kind = SavedKind::Rivers;
+    SaveBoardTo(game);
+    return true;
+}
+
+// No deal: the saved board is the game. The file keeps no category, so the board's size says
+// which table the game plays for; a pick or hint of the earlier game means nothing here.
+void Rivers::LoadFrom(const SavedGame& game) {
+    Host.InitVar();
+    Host.PrepareOtherGame();
+    Host.Shared().ScoreCategory =
+        game.Board.TilesAtStart == EasyTiles ? RiversEasyCategory : RiversHardCategory;
+    Host.IM(GameMode::Rivers);
+    RestoreBoard(game);
+    Host.SetMargeHaute();
 }
 
 } // namespace tavuri

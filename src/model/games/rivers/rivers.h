@@ -32,6 +32,9 @@ public:
     void Hint() override;
     // Swaps within each level; always 40 seconds.
     void Shuffle() override;
+    // A saved game: Rivers without a deal, its category from the board's size.
+    bool SaveTo(SavedGame& game) const override;
+    void LoadFrom(const SavedGame& game) override;
 
     // The tile the last path test met, where it stood when it was met.
     const MovingTileState& MovingTile() const { return LastMovingTile; }

@@ -4,6 +4,7 @@
 
 #include "core/tavuri.h"
 #include "core/texts.h"
+#include "persistence/saved_game.h"
 
 namespace tavuri {
 namespace {
@@ -202,6 +203,40 @@ void Slider::SetPosition(const SliderBoard& board, const SliderNextTiles& next,
     UndoAvailable = false;
     Host.RefreshCommands();
     CountMoves();
+}
+
+} // namespace tavuri
+
+namespace tavuri {
+
+bool Slider::SaveTo(SavedGame& game) const {
+    game.Kind = SavedKind::Slider;
+    game.Slider.TilesLeft = Cells.TileCount();
+    game.Slider.Score = Score();
+    game.Slider.Board = Cells;
+    game.Slider.NextTiles = Next;
+    return true;
+}
+
+// The file keeps no category. Jokers on the board or among the next tiles can only come from
+// the easy game; otherwise the starter keeps a Slider category in force, or takes the one the
+// joker option names, as for the welcome picture.
+void Slider::LoadFrom(const SavedGame& game) {
+    const SavedSlider& saved = game.Slider;
+    bool jokers = false;
+    for (int x = 1; x <= SliderSize; ++x)
+        for (int y = 1; y <= SliderSize; ++y)
+            jokers = jokers || saved.Board.Cell(x, y) == SliderJoker;
+    for (const std::uint8_t picture : saved.NextTiles)
+        jokers = jokers || picture + 1 == SliderJoker;
+    const std::int32_t category = Host.Shared().ScoreCategory;
+    Sender sender = Sender::WelcomePicture5;
+    if (jokers)
+        sender = Sender::SliderEasy;
+    else if (category == EasyCategory || category == HardCategory)
+        sender = Sender::None;
+    Start(sender);
+    SetPosition(saved.Board, saved.NextTiles, saved.Score);
 }
 
 } // namespace tavuri

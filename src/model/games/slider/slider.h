@@ -38,6 +38,9 @@ public:
     bool BackFirst() override;
     bool BackAvailable() const override { return UndoAvailable; }
     bool ClearedBoardEnds() const override { return false; }
+    // A saved game: a new game by the starter, then the saved board, score and next tiles.
+    bool SaveTo(SavedGame& game) const override;
+    void LoadFrom(const SavedGame& game) override;
 
     // Whether the pointer at (px, py) shows the hand: over a cell while a tile is selected,
     // or over a tile.

@@ -1,0 +1,156 @@
+// The controller's saved games: Save Game and Load Game with their dialogs, the quick save at
+// exit and its resume at start. The file is read and checked whole before the running game is
+// touched; the games fill in and take back their own state.
+#include <filesystem>
+
+#include "core/tavuri.h"
+#include "layouts/layout_file.h"
+#include "persistence/saved_game.h"
+#include "platform/files.h"
+
+namespace tavuri {
+namespace {
+
+constexpr const char* SaveTitle = "Please choose a name for your saved game";
+constexpr const char* LoadTitle = "Please select the game to load";
+constexpr const char* FilterName = "Tavuri game files";
+constexpr const char* FilterPattern = "*.tav";
+constexpr const char* ConfirmCaption = "Please confirm";
+constexpr const char* ConfirmText = "This file already exists. Do you want to erase";
+
+// Layout n as its file in the Layouts directory names it.
+std::string LayoutFileName(const std::string& name) {
+    return IsShpPath(name) ? name : name + ".lay";
+}
+
+} // namespace
+
+// The one place that says where saved games live (the install may move it per user).
+std::string TTavuri::SavegameDirectory() const {
+    return Vars.ProgramDir + "Savegame/";
+}
+
+std::string TTavuri::LayoutsDirectory() const {
+    return Vars.ProgramDir + "Layouts/";
+}
+
+void TTavuri::SaveGameClick(SaveSender sender) {
+    if (!CanSaveIn(CurrentMode)) return;
+    SettleRemoval();
+    std::error_code ignored;
+    std::filesystem::create_directories(SavegameDirectory(), ignored);
+    std::string path;
+    if (sender == SaveSender::Exit) {
+        path = SavegameDirectory() + QuickSaveName;
+    } else {
+        Window.ShowGameBoxes(false);
+        const std::optional<std::string> chosen =
+            Window.AskFileName({true, SaveTitle, FilterName, FilterPattern, SavegameDirectory()});
+        if (!chosen || chosen->empty()) {
+            Window.ShowGameBoxes(true);
+            return;
+        }
+        path = WithSavedGameExtension(*chosen);
+        if (FileExists(path) &&
+            !Window.AskYesNo(ConfirmCaption, std::string(ConfirmText) + " " + path + " ?")) {
+            Window.ShowGameBoxes(true);
+            return;
+        }
+        Vars.SavedGamePath = path;
+    }
+    const std::string problem = SaveGameFile(path);
+    // Only a quick save that reached the disk is resumed at the next start.
+    if (sender == SaveSender::Exit) Vars.QuickSaved = problem.empty();
+    if (!problem.empty()) Window.ShowMessage(problem);
+    Window.ShowGameBoxes(true);
+}
+
+std::string TTavuri::SaveGameFile(const std::string& path) {
+    SavedGame game;
+    if (!CanSaveIn(CurrentMode) || !GameFor(CurrentMode).SaveTo(game))
+        return "This game cannot be saved.";
+    if (!WriteFileAtomically(path, FormatSavedGame(game)))
+        return "The game could not be saved to " + path +
+               ". Any earlier file of that name is "
+               "unchanged.";
+    return {};
+}
+
+void TTavuri::QuickSaveAtExit() {
+    Vars.QuickSaved = false;
+    if (CanSaveIn(CurrentMode) && Opts.AutoSave) SaveGameClick(SaveSender::Exit);
+}
+
+void TTavuri::LoadGameClick(SaveSender sender, const std::string& firstArgument) {
+    if (CurrentMode == GameMode::Closing) return;
+    Window.ShowGameBoxes(false);
+    std::string path;
+    if (sender == SaveSender::Exit) {
+        path = IsSavedGamePath(firstArgument) ? firstArgument : SavegameDirectory() + QuickSaveName;
+        if (!FileExists(path)) {
+            Window.ShowGameBoxes(true);
+            return;
+        }
+    } else {
+        const std::optional<std::string> chosen =
+            Window.AskFileName({false, LoadTitle, FilterName, FilterPattern, SavegameDirectory()});
+        if (!chosen || chosen->empty()) {
+            Window.ShowGameBoxes(true);
+            return;
+        }
+        path = *chosen;
+        Vars.SavedGamePath = path;
+    }
+    if (const std::string problem = LoadGameFile(path); !problem.empty())
+        Window.ShowMessage(problem);
+    Window.ShowGameBoxes(true);
+}
+
+std::string TTavuri::LoadGameFile(const std::string& path) {
+    const FileRead read = ReadFile(path, SavedGameFileLimit);
+    if (read.Problem != FileProblem::None) return FileProblemText(read.Problem, path);
+    SavedGameRead parsed = ParseSavedGame(*read.Bytes);
+    if (!parsed.Game) return parsed.Problem;
+    return LoadSavedGame(*parsed.Game);
+}
+
+std::string TTavuri::LoadSavedGame(const SavedGame& game) {
+    if (CurrentMode == GameMode::Closing) return "No game can be loaded while Tavuri closes.";
+    GameMode mode = GameMode::Slider;
+    if (game.Kind == SavedKind::Solitaire) {
+        // The layout is read whole before anything changes: a missing or damaged one leaves
+        // the running game as it was.
+        const std::string name = LayoutFileOfLine(game.LayoutPath);
+        const std::string layoutPath = LayoutsDirectory() + name;
+        if (name.empty() || !FileExists(layoutPath))
+            return "Can't load saved game. The specified layout (" + layoutPath +
+                   ") isn't in your Layouts directory.";
+        LayoutMap map;
+        std::string title;
+        const LayoutReadResult r = IsShpPath(layoutPath) ? ReadShpFile(layoutPath, map, title)
+                                                         : ReadLayFile(layoutPath, map, title);
+        if (!r.Ok()) return r.Message;
+        SettleRemoval();
+        Map = map;
+        Vars.CurrentLayoutTitle = title;
+        Vars.CurrentLayoutPath = layoutPath;
+        Hall.ClearHallRank();
+        // The game plays for its layout's table when the layout is one of the listed ones.
+        for (std::int32_t n = 1; n <= Vars.LayoutCount(); ++n)
+            if (LayoutFileName(Vars.LayoutNames[static_cast<size_t>(n - 1)]) == name) {
+                Vars.ScoreCategory = n;
+                Vars.CheckedLayout = n;
+            }
+        mode = GameMode::Solitaire;
+    } else if (game.Kind == SavedKind::Rivers) {
+        mode = GameMode::Rivers;
+    }
+    SettleRemoval();
+    GameFor(mode).LoadFrom(game);
+    RefreshCommands();
+    FullRedraw();
+    Window.ShowPanelHOF();
+    return {};
+}
+
+} // namespace tavuri

@@ -1,0 +1,399 @@
+// Saved games through the controller: Save Game and Load Game with their dialogs, the three
+// kinds of game, the clock going on, the quick save at exit and its resume, and damaged files
+// that leave the running game untouched.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "board/tile_set.h"
+#include "games/slider/slider.h"
+#include "persistence/saved_game.h"
+#include "support/controller_fixture.h"
+#include "support/slider_boards.h"
+
+namespace tavuri {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The data line of a written file (its last line), as it stands in the file.
+std::string DataLine(const std::string& bytes) {
+    const size_t end = bytes.rfind("\r\n");
+    const size_t start = bytes.rfind("\r\n", end - 1) + 2;
+    return bytes.substr(start, end - start);
+}
+
+class SavedGamesTest : public test::ControllerTest {
+protected:
+    SavedGamesTest() {
+        Tavuri.Settings().AnimateTileRivers = false;
+        Tavuri.Settings().ShowGirls = false;
+    }
+
+    std::string SavePath(const std::string& name) const {
+        return (Dir.Path() / "Savegame" / name).string();
+    }
+    // Save Game with the dialog answering path.
+    void SaveAs(const std::string& path) {
+        Front.FileAnswer = path;
+        Tavuri.SaveGameClick(SaveSender::Menu);
+    }
+    void LoadFrom(const std::string& path) {
+        Front.FileAnswer = path;
+        Tavuri.LoadGameClick(SaveSender::Menu);
+    }
+
+    std::map<int, TilePosition> Places() const {
+        std::map<int, TilePosition> places;
+        for (int n = 1; n <= TileCount; ++n)
+            if (Tavuri.TheBoard().Place(n).OnBoard()) places[n] = Tavuri.TheBoard().Place(n);
+        return places;
+    }
+
+    // Removes a pair the hint finds (Solitaire and Rivers).
+    void RemoveHintedPair() {
+        Tick();
+        Tavuri.Hint();
+        const int a = Tavuri.Play().HintTile1, b = Tavuri.Play().HintTile2;
+        ASSERT_NE(a, 0) << "no pair left to hint";
+        ClickTile(a);
+        ClickTile(b);
+        ASSERT_FALSE(Tavuri.TheBoard().Place(a).OnBoard());
+    }
+
+    Slider& TheSlider() { return *Tavuri.GameAs<Slider>(GameMode::Slider); }
+};
+
+TEST_F(SavedGamesTest, SaveRightAfterTheDealHasNoHistoryAndLoadsWithoutBack) {
+    StartSpecific(1, 4711);
+    const auto dealt = Places();
+    SaveAs(SavePath("fresh.tav"));
+    EXPECT_TRUE(Front.Messages.empty());
+    EXPECT_EQ(DataLine(ReadAll(SavePath("fresh.tav"))).size(), 3414u);
+
+    Tavuri.FourRivers(Sender::RiversHard);
+    LoadFrom(SavePath("fresh.tav"));
+    EXPECT_TRUE(Front.Messages.empty());
+    EXPECT_EQ(Tavuri.Mode(), GameMode::Solitaire);
+    EXPECT_EQ(Tavuri.Shared().ScoreCategory, 1);
+    EXPECT_EQ(Places(), dealt);
+    Tavuri.Back();
+    EXPECT_EQ(Places(), dealt);
+    EXPECT_EQ(Tavuri.TheBoard().TilesLeft, Tavuri.TheBoard().TilesAtStart);
+}
+
+TEST_F(SavedGamesTest, RiversAfterTenRemovalsKeepsElevenRecordsAndBacksToTheDeal) {
+    Tavuri.FourRivers(Sender::RiversEasy);
+    const auto dealt = Places();
+    for (int pair = 0; pair < 5; ++pair)
+        RemoveHintedPair();
+    const auto played = Places();
+    SaveAs(SavePath("rivers.tav"));
+    const std::string bytes = ReadAll(SavePath("rivers.tav"));
+    EXPECT_TRUE(bytes.starts_with("Tavuri 8.0\r\nRivers\r\n"));
+    EXPECT_EQ(DataLine(bytes).size(), 3414u + 9u * 11u);
+
+    Tavuri.Memory(Sender::MemoryEasy);
+    Tavuri.Play().Selected1 = 7;
+    LoadFrom(SavePath("rivers.tav"));
+    EXPECT_EQ(Tavuri.Mode(), GameMode::Rivers);
+    EXPECT_EQ(Tavuri.Shared().ScoreCategory, 1000); // from its 84 tiles
+    EXPECT_EQ(Tavuri.Play().Selected1, 0);
+    EXPECT_EQ(Tavuri.Play().HintTile1, 0);
+    EXPECT_EQ(Places(), played);
+    for (int back = 0; back < 5; ++back)
+        Tavuri.Back();
+    EXPECT_EQ(Places(), dealt);
+    EXPECT_EQ(Tavuri.TheBoard().TilesLeft, 84);
+}
+
+TEST_F(SavedGamesTest, ClockGoesOnFromTheSavedTimeAndPenalty) {
+    StartSpecific(1, 99);
+    Wait(65'000);
+    RemoveHintedPair(); // the hint costs 40 seconds
+    const std::int32_t elapsed = Tavuri.Play().Clock.ElapsedSeconds;
+    ASSERT_GE(elapsed, 65);
+    SaveAs(SavePath("clock.tav"));
+
+    Tavuri.RandomSolitaireGame1Click();
+    Clock.Advance(500'000); // time away from the game counts for nothing
+    LoadFrom(SavePath("clock.tav"));
+    EXPECT_EQ(Tavuri.Play().Clock.ElapsedSeconds, elapsed);
+    EXPECT_EQ(Tavuri.Play().Clock.PenaltySeconds, 40);
+    Wait(10'000);
+    EXPECT_EQ(Tavuri.Play().Clock.ElapsedSeconds, elapsed + 10);
+}
+
+TEST_F(SavedGamesTest, DialogAppendsTheExtensionAndAsksBeforeReplacingAFile) {
+    StartSpecific(1, 5);
+    SaveAs(SavePath("mine"));
+    ASSERT_EQ(Front.FileDialogs.size(), 1u);
+    const FileDialogRequest& dialog = Front.FileDialogs[0];
+    EXPECT_TRUE(dialog.Save);
+    EXPECT_EQ(dialog.Title, "Please choose a name for your saved game");
+    EXPECT_EQ(dialog.FilterName, "Tavuri game files");
+    EXPECT_EQ(dialog.FilterPattern, "*.tav");
+    EXPECT_EQ(fs::path(dialog.Directory), Dir.Path() / "Savegame/");
+    EXPECT_TRUE(Front.Questions.empty());
+    ASSERT_TRUE(fs::exists(SavePath("mine.tav")));
+    EXPECT_FALSE(fs::exists(SavePath("mine")));
+    EXPECT_EQ(Tavuri.Shared().SavedGamePath, SavePath("mine.tav"));
+    const std::string first = ReadAll(SavePath("mine.tav"));
+
+    RemoveHintedPair();
+    Front.YesNoAnswer = false;
+    SaveAs(SavePath("mine"));
+    ASSERT_EQ(Front.Questions.size(), 1u);
+    EXPECT_EQ(Front.Questions[0].first, "Please confirm");
+    EXPECT_EQ(Front.Questions[0].second,
+              "This file already exists. Do you want to erase " + SavePath("mine.tav") + " ?");
+    EXPECT_EQ(ReadAll(SavePath("mine.tav")), first);
+
+    Front.YesNoAnswer = true;
+    SaveAs(SavePath("mine.tav"));
+    EXPECT_NE(ReadAll(SavePath("mine.tav")), first);
+}
+
+TEST_F(SavedGamesTest, CancelledDialogsInSliderLeaveTheBoardShown) {
+    Tavuri.GameFor(GameMode::Slider).Start(Sender::SliderEasy);
+    const SliderBoard board = TheSlider().Board();
+    Front.FileAnswer.reset();
+    Tavuri.SaveGameClick(SaveSender::Menu);
+    EXPECT_EQ(Front.BoxesShown, (std::vector<bool>{false, true}));
+    Tavuri.LoadGameClick(SaveSender::Menu);
+    EXPECT_EQ(Front.BoxesShown, (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(Front.FileDialogs.back().Title, "Please select the game to load");
+    EXPECT_FALSE(Front.FileDialogs.back().Save);
+    EXPECT_EQ(Tavuri.Mode(), GameMode::Slider);
+    EXPECT_TRUE(Front.Effects.SliderPanels);
+    EXPECT_EQ(TheSlider().Board(), board);
+    EXPECT_FALSE(fs::exists(Dir.Path() / "Savegame" / "Quicksave.tav"));
+}
+
+TEST_F(SavedGamesTest, SliderKeepsJokersNextTilesAndScoreAndPlaysEasy) {
+    Tavuri.GameFor(GameMode::Slider).Start(Sender::SliderHard);
+    const SliderBoard board =
+        test::SliderRows({"7000000", "0123", "", "", "", "", "", "", "00000007"});
+    TheSlider().SetPosition(board, {6, 0, 5}, 23);
+    SaveAs(SavePath("slider.tav"));
+    EXPECT_EQ(DataLine(ReadAll(SavePath("slider.tav"))).size(), 91u);
+
+    Tavuri.Memory(Sender::MemoryHard);
+    LoadFrom(SavePath("slider.tav"));
+    ASSERT_EQ(Tavuri.Mode(), GameMode::Slider);
+    EXPECT_EQ(test::SliderText(TheSlider().Board()), test::SliderText(board));
+    EXPECT_EQ(TheSlider().NextTiles(), (SliderNextTiles{6, 0, 5}));
+    EXPECT_EQ(TheSlider().Score(), 23);
+    EXPECT_EQ(Tavuri.TheBoard().TilesLeft, 5);
+    EXPECT_FALSE(TheSlider().BackAvailable());
+    EXPECT_EQ(Tavuri.Shared().ScoreCategory, 1030);
+    EXPECT_TRUE(Tavuri.Settings().JokerAllow);
+}
+
+TEST_F(SavedGamesTest, SliderWithoutJokersKeepsItsCategoryOrTakesTheJokerOption) {
+    Tavuri.GameFor(GameMode::Slider).Start(Sender::SliderEasy);
+    TheSlider().SetPosition(test::SliderRows({"1234", "56"}), {0, 1, 2}, 4);
+    SaveAs(SavePath("plain.tav"));
+    // A Slider category in force is kept...
+    LoadFrom(SavePath("plain.tav"));
+    EXPECT_EQ(Tavuri.Shared().ScoreCategory, 1030);
+    // ...any other takes the one the joker option names.
+    Tavuri.Memory(Sender::MemoryEasy);
+    Tavuri.Settings().JokerAllow = false;
+    LoadFrom(SavePath("plain.tav"));
+    EXPECT_EQ(Tavuri.Shared().ScoreCategory, 1031);
+}
+
+TEST_F(SavedGamesTest, QuickSaveInMemoryWritesNothingAndClearsTheFlag) {
+    Tavuri.Settings().AutoSave = true;
+    Tavuri.Shared().QuickSaved = true;
+    Tavuri.Memory(Sender::MemoryEasy);
+    Tavuri.QuickSaveAtExit();
+    EXPECT_FALSE(Tavuri.Shared().QuickSaved);
+    EXPECT_FALSE(fs::exists(SavePath("Quicksave.tav")));
+    // With nothing to resume the start-up load does nothing.
+    Tavuri.LoadGameClick(SaveSender::Exit);
+    EXPECT_EQ(Tavuri.Mode(), GameMode::Memory);
+    EXPECT_TRUE(Front.Messages.empty());
+}
+
+TEST_F(SavedGamesTest, QuickSaveIsWrittenOnlyWithTheOptionAndResumedAtStart) {
+    Tavuri.FourRivers(Sender::RiversEasy);
+    Tavuri.Shared().QuickSaved = true;
+    Tavuri.QuickSaveAtExit();
+    EXPECT_FALSE(Tavuri.Shared().QuickSaved);
+    EXPECT_FALSE(fs::exists(SavePath("Quicksave.tav")));
+
+    Tavuri.Settings().AutoSave = true;
+    RemoveHintedPair();
+    const auto played = Places();
+    Tavuri.QuickSaveAtExit();
+    EXPECT_TRUE(Tavuri.Shared().QuickSaved);
+    EXPECT_TRUE(Front.FileDialogs.empty());
+    ASSERT_TRUE(fs::exists(SavePath("Quicksave.tav")));
+
+    Tavuri.RandomSolitaireGame1Click();
+    Tavuri.LoadGameClick(SaveSender::Exit);
+    EXPECT_EQ(Tavuri.Mode(), GameMode::Rivers);
+    EXPECT_EQ(Places(), played);
+    EXPECT_EQ(Tavuri.Shared().ScoreCategory, 1000);
+    EXPECT_TRUE(Front.FileDialogs.empty());
+}
+
+TEST_F(SavedGamesTest, ArgumentWithCapitalExtensionIsLoadedInsteadOfTheQuickSave) {
+    Tavuri.GameFor(GameMode::Slider).Start(Sender::SliderEasy);
+    TheSlider().SetPosition(test::SliderRows({"111"}), {1, 1, 1}, 9);
+    SaveAs(SavePath("Quicksave.tav"));
+    TheSlider().SetPosition(test::SliderRows({"222"}), {2, 2, 2}, 8);
+    const std::string argument = Dir.Write("ARGUMENT.TAV", "");
+    fs::copy_file(SavePath("Quicksave.tav"), argument, fs::copy_options::overwrite_existing);
+    TheSlider().SetPosition(test::SliderRows({"333"}), {3, 3, 3}, 7);
+    SaveAs(SavePath("Quicksave.tav"));
+
+    Tavuri.Memory(Sender::MemoryEasy);
+    Tavuri.LoadGameClick(SaveSender::Exit, argument);
+    ASSERT_EQ(Tavuri.Mode(), GameMode::Slider);
+    EXPECT_EQ(TheSlider().Score(), 9);
+
+    // An argument that names no file: nothing happens.
+    Tavuri.Memory(Sender::MemoryEasy);
+    Tavuri.LoadGameClick(SaveSender::Exit, (Dir.Path() / "GONE.TAV").string());
+    EXPECT_EQ(Tavuri.Mode(), GameMode::Memory);
+    EXPECT_TRUE(Front.Messages.empty());
+}
+
+TEST_F(SavedGamesTest, FailedSaveIsReported) {
+    StartSpecific(1, 8);
+    const std::string notADirectory = Dir.Write("plain", "x");
+    SaveAs(notADirectory + "/game.tav");
+    ASSERT_EQ(Front.Messages.size(), 1u);
+    EXPECT_TRUE(Front.Messages[0].starts_with("The game could not be saved to " + notADirectory))
+        << Front.Messages[0];
+}
+
+// The state a refused load must not touch.
+struct Snapshot {
+    GameMode Mode;
+    std::int32_t Category, TilesLeft, TilesAtStart, Elapsed, Penalty;
+    std::map<int, TilePosition> Places;
+    std::vector<MoveRecord> History;
+    std::string LayoutPath, LayoutTitle;
+    LayoutMap Map;
+    bool operator==(const Snapshot&) const = default;
+};
+
+struct BadFile {
+    const char* Name;
+    std::string (*Bytes)();
+    const char* Message; // the start of the message; the missing layout's path follows
+};
+
+SavedGame GoodRivers() {
+    SavedGame g;
+    g.Kind = SavedKind::Rivers;
+    g.Board.TilesAtStart = g.Board.TilesLeft = 84;
+    for (int n = 1; n <= 84; ++n)
+        g.Board.Cells[static_cast<size_t>(SavedBoard::Index(
+            4 + 2 * ((n - 1) % 14), 5 + 2 * ((n - 1) / 14), 1))] = static_cast<std::uint8_t>(n);
+    return g;
+}
+
+const BadFile BadFiles[] = {
+    {"Truncated", [] { return FormatSavedGame(GoodRivers()).substr(0, 600); },
+     "This saved game is damaged and cannot be loaded: its data line is too short."},
+    {"WrongSignature", [] { return "Tavuri 6.0\r\n" + FormatSavedGame(GoodRivers()).substr(12); },
+     "This saved game is optimised for Tavuri 6.0"},
+    {"LetterInNumber",
+     [] {
+         std::string b = FormatSavedGame(GoodRivers());
+         b[20 + 1] = static_cast<char>(240 - 'O');
+         return b;
+     },
+     "This saved game is damaged and cannot be loaded: a number field holds other characters "
+     "than digits."},
+    {"UnknownKind",
+     [] {
+         return std::string("Tavuri 8.0\r\nUnknown\r\n") + DataLine(FormatSavedGame(GoodRivers())) +
+                "\r\n";
+     },
+     "This saved game holds a game that Tavuri cannot load (\"Unknown\")."},
+    {"MissingLayout",
+     [] {
+         SavedGame g = GoodRivers();
+         g.Kind = SavedKind::Solitaire;
+         g.LayoutPath = "Layouts\\Gone.lay";
+         return FormatSavedGame(g);
+     },
+     "Can't load saved game. The specified layout ("},
+    {"DamagedLayout",
+     [] {
+         SavedGame g = GoodRivers();
+         g.Kind = SavedKind::Solitaire;
+         g.LayoutPath = "Layouts\\Broken.lay";
+         return FormatSavedGame(g);
+     },
+     ""},
+};
+
+class SavedGameRefused : public SavedGamesTest, public ::testing::WithParamInterface<BadFile> {
+protected:
+    Snapshot Take() const {
+        const Board& b = Tavuri.TheBoard();
+        const GameClock& c = Tavuri.Play().Clock;
+        Snapshot s{Tavuri.Mode(),
+                   Tavuri.Shared().ScoreCategory,
+                   b.TilesLeft,
+                   b.TilesAtStart,
+                   c.ElapsedSeconds,
+                   c.PenaltySeconds,
+                   Places(),
+                   {},
+                   Tavuri.Shared().CurrentLayoutPath,
+                   Tavuri.Shared().CurrentLayoutTitle,
+                   Tavuri.Layout()};
+        for (int k = 0; k < 8; ++k)
+            s.History.push_back(Tavuri.Play().History.At(k));
+        return s;
+    }
+};
+
+TEST_P(SavedGameRefused, WithItsMessageAndTheRunningGameUntouched) {
+    Dir.Write("Layouts/Broken.lay", "Tavuri 3.0\r\nBroken\r\n0101");
+    StartSpecific(1, 321);
+    RemoveHintedPair();
+    Wait(3'000);
+    const Snapshot before = Take();
+    const std::string path = Dir.Write("bad.tav", GetParam().Bytes());
+    Front.Clear();
+    LoadFrom(path);
+    ASSERT_EQ(Front.Messages.size(), 1u);
+    EXPECT_TRUE(Front.Messages[0].starts_with(GetParam().Message)) << Front.Messages[0];
+    EXPECT_TRUE(Take() == before);
+    EXPECT_EQ(Front.FullRedraws, 0);
+    // The tool's door refuses it the same way.
+    EXPECT_EQ(Tavuri.LoadGameFile(path), Front.Messages[0]);
+    EXPECT_TRUE(Take() == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SavedGameRefused, ::testing::ValuesIn(BadFiles),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(SavedGamesTest, MissingLayoutMessageNamesItsPath) {
+    SavedGame g = GoodRivers();
+    g.Kind = SavedKind::Solitaire;
+    g.LayoutPath = "Layouts/Gone.lay";
+    const std::string path = Dir.Write("gone.tav", FormatSavedGame(g));
+    EXPECT_EQ(Tavuri.LoadGameFile(path), "Can't load saved game. The specified layout (" +
+                                             Tavuri.LayoutsDirectory() +
+                                             "Gone.lay) isn't in your Layouts directory.");
+}
+
+} // namespace
+} // namespace tavuri
