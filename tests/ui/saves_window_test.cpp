@@ -8,6 +8,7 @@
 
 #include "games/slider/slider.h"
 #include "platform/ini.h"
+#include "ui/games/slider_panels.h"
 #include "ui/main_window_fixture.h"
 
 namespace tavuri {
