@@ -139,9 +139,6 @@ public:
     // Replaces the running game by a checked saved game; the problem, or "" (a Solitaire
     // game's layout is read before anything changes).
     std::string LoadSavedGame(const SavedGame& game);
-    // Where saved games and the quick save live, and where a saved game's layout is looked for.
-    std::string SavegameDirectory() const;
-    std::string LayoutsDirectory() const;
 
     // --- Clock and the end of a game
     void Temps();       // every 50 ms

@@ -5,6 +5,8 @@
 
 #include "core/tavuri.h"
 #include "layouts/layout_file.h"
+#include "layouts/layout_paths.h"
+#include "layouts/layout_texts.h"
 #include "persistence/saved_game.h"
 #include "platform/files.h"
 
@@ -15,8 +17,6 @@ constexpr const char* SaveTitle = "Please choose a name for your saved game";
 constexpr const char* LoadTitle = "Please select the game to load";
 constexpr const char* FilterName = "Tavuri game files";
 constexpr const char* FilterPattern = "*.tav";
-constexpr const char* ConfirmCaption = "Please confirm";
-constexpr const char* ConfirmText = "This file already exists. Do you want to erase";
 
 // Layout n as its file in the Layouts directory names it.
 std::string LayoutFileName(const std::string& name) {
@@ -25,34 +25,26 @@ std::string LayoutFileName(const std::string& name) {
 
 } // namespace
 
-// The one place that says where saved games live (the install may move it per user).
-std::string TTavuri::SavegameDirectory() const {
-    return Vars.ProgramDir + "Savegame/";
-}
-
-std::string TTavuri::LayoutsDirectory() const {
-    return Vars.ProgramDir + "Layouts/";
-}
-
 void TTavuri::SaveGameClick(SaveSender sender) {
     if (!CanSaveIn(CurrentMode)) return;
     SettleRemoval();
     std::error_code ignored;
-    std::filesystem::create_directories(SavegameDirectory(), ignored);
+    std::filesystem::create_directories(SavegameDirectory(Vars.ProgramDir), ignored);
     std::string path;
     if (sender == SaveSender::Exit) {
-        path = SavegameDirectory() + QuickSaveName;
+        path = SavegameDirectory(Vars.ProgramDir) + QuickSaveName;
     } else {
         Window.ShowGameBoxes(false);
-        const std::optional<std::string> chosen =
-            Window.AskFileName({true, SaveTitle, FilterName, FilterPattern, SavegameDirectory()});
+        const std::optional<std::string> chosen = Window.AskFileName(
+            {true, SaveTitle, FilterName, FilterPattern, SavegameDirectory(Vars.ProgramDir)});
         if (!chosen || chosen->empty()) {
             Window.ShowGameBoxes(true);
             return;
         }
         path = WithSavedGameExtension(*chosen);
         if (FileExists(path) &&
-            !Window.AskYesNo(ConfirmCaption, std::string(ConfirmText) + " " + path + " ?")) {
+            !Window.AskYesNo(texts::PleaseConfirm,
+                             std::string(texts::FileExistsQuestion) + " " + path + " ?")) {
             Window.ShowGameBoxes(true);
             return;
         }
@@ -86,14 +78,15 @@ void TTavuri::LoadGameClick(SaveSender sender, const std::string& firstArgument)
     Window.ShowGameBoxes(false);
     std::string path;
     if (sender == SaveSender::Exit) {
-        path = IsSavedGamePath(firstArgument) ? firstArgument : SavegameDirectory() + QuickSaveName;
+        path = IsSavedGamePath(firstArgument) ? firstArgument
+                                              : SavegameDirectory(Vars.ProgramDir) + QuickSaveName;
         if (!FileExists(path)) {
             Window.ShowGameBoxes(true);
             return;
         }
     } else {
-        const std::optional<std::string> chosen =
-            Window.AskFileName({false, LoadTitle, FilterName, FilterPattern, SavegameDirectory()});
+        const std::optional<std::string> chosen = Window.AskFileName(
+            {false, LoadTitle, FilterName, FilterPattern, SavegameDirectory(Vars.ProgramDir)});
         if (!chosen || chosen->empty()) {
             Window.ShowGameBoxes(true);
             return;
@@ -121,7 +114,7 @@ std::string TTavuri::LoadSavedGame(const SavedGame& game) {
         // The layout is read whole before anything changes: a missing or damaged one leaves
         // the running game as it was.
         const std::string name = LayoutFileOfLine(game.LayoutPath);
-        const std::string layoutPath = LayoutsDirectory() + name;
+        const std::string layoutPath = LayoutsDirectory(Vars.ProgramDir) + name;
         if (name.empty() || !FileExists(layoutPath))
             return "Can't load saved game. The specified layout (" + layoutPath +
                    ") isn't in your Layouts directory.";

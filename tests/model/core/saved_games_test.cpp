@@ -391,7 +391,7 @@ TEST_F(SavedGamesTest, MissingLayoutMessageNamesItsPath) {
     g.LayoutPath = "Layouts/Gone.lay";
     const std::string path = Dir.Write("gone.tav", FormatSavedGame(g));
     EXPECT_EQ(Tavuri.LoadGameFile(path), "Can't load saved game. The specified layout (" +
-                                             Tavuri.LayoutsDirectory() +
+                                             Dir.Path().string() + "/Layouts/" +
                                              "Gone.lay) isn't in your Layouts directory.");
 }
 
