@@ -237,9 +237,10 @@ TEST(SavedGameFormat, SolitaireLayoutMustBeAPlainNameInTheLayoutsDirectory) {
         g.LayoutPath = line;
         const SavedGameRead r = ParseSavedGame(FormatSavedGame(g));
         EXPECT_EQ(r.Game.has_value(), *name != '\0');
-        if (!r.Game)
+        if (!r.Game) {
             EXPECT_EQ(r.Problem, std::string("Can't load saved game. The specified layout (") +
                                      line + ") isn't in your Layouts directory.");
+        }
     }
     EXPECT_EQ(SavedLayoutLine("/opt/tavuri/Layouts/Arena.lay"), "Layouts\\Arena.lay");
 }
