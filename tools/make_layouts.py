@@ -76,28 +76,22 @@ def mirrored(places, width=17):
 
 def arena():
     # Tiers of seats rise towards the long sides, gates open at both ends, a stage in the middle.
-    p = [t for t in oval(8.5, 5, 8.5, 5, 1, hole=(5.5, 3.2)) if t[1] not in (4, 5)]
-    p += [t for t in oval(8.5, 5, 8.5, 4.5, 2, hole=(6.8, 3.6)) if t[1] not in (3.5, 4.5, 5.5)]
-    p += rect(5, 1, 7, 1, 3) + rect(5, 8, 7, 1, 3) + rect(5.5, 0.5, 6, 1, 4) + rect(5.5, 8.5, 6, 1, 4)
-    p += rect(5.5, 4, 6, 2, 1) + rect(7, 4.5, 3, 1, 2) + [(8, 4.5, 3)]
+    p = [t for t in oval(8, 4.5, 8, 4.5, 1, hole=(4.6, 2.6)) if t[1] != 4]
+    p += [t for t in oval(8, 4.5, 7.5, 4, 2, hole=(6.0, 3.0)) if t[1] not in (3.5, 4.5)]
+    p += rect(4.5, 1, 7, 1, 3) + rect(4.5, 7, 7, 1, 3) + rect(5, 0.5, 6, 1, 4) + rect(5, 7.5, 6, 1, 4)
+    p += rect(5.5, 3.5, 5, 2, 1) + rect(6.5, 4, 3, 1, 2) + [(7.5, 4, 3)]
     return p
 
 
 def n_for_nomera():
     # The letter N: two strokes joined by a diagonal, with a raised spine.
     p = []
-    for level in (1, 2):
-        for row in range(10):
+    for row in range(9):
+        x = 2 + round(row * 7 / 8 * 2) / 2
+        for level in (1, 2):
             p += [(0, row, level), (1, row, level), (11, row, level), (12, row, level)]
-            x = 2 + round(row * 7 / 9 * 2) / 2
             p += [(x, row, level), (x + 1, row, level)]
-    for row in range(10):
-        x = 2 + round(row * 7 / 9 * 2) / 2
-        p.append((x + 0.5, row, 3))
-        if row <= 6:
-            p.append((0.5, row, 3))
-        if row >= 3:
-            p.append((11.5, row, 3))
+        p += [(0.5, row, 3), (11.5, row, 3), (x + 0.5, row, 3), (x + 0.5, row, 4)]
     return p
 
 
@@ -111,29 +105,28 @@ def great_pyramid():
 def hill_fortress():
     # Four corner towers and a gatehouse in the curtain walls, a tall keep inside.
     p = stacks("""
-4422222222244
+4422232322244
 44         44
 2           2
 2           2
 2           2
 2           2
 2           2
-2           2
 44         44
-442223 322244
+442224 422244
 """)
-    p += [(0.5, 0.5, 5), (11.5, 0.5, 5), (0.5, 8.5, 5), (11.5, 8.5, 5)]
+    p += [(0.5, 0.5, 5), (11.5, 0.5, 5), (0.5, 7.5, 5), (11.5, 7.5, 5)]
     for level in range(1, 5):
-        p += rect(5.5, 4, 2, 2, level)
+        p += rect(5.5, 3.5, 2, 2, level)
     return p
 
 
 def temple_cross():
     # A cross whose crossing rises as a stepped shrine.
-    p = rect(1, 3, 15, 4, 1) + rect(6, 0, 5, 3, 1) + rect(6, 7, 5, 3, 1)
-    p += rect(6, 3, 5, 4, 2) + rect(6.5, 3.5, 4, 3, 3) + rect(7, 4, 3, 2, 4) + rect(7.5, 4.5, 2, 1, 5)
-    p += rect(1, 3, 1, 4, 2) + rect(15, 3, 1, 4, 2)
-    p += rect(7, 0, 3, 1, 2) + rect(7, 9, 3, 1, 2)
+    p = rect(0.5, 2.5, 16, 4, 1) + rect(6, 0.5, 5, 2, 1) + rect(6, 6.5, 5, 2, 1)
+    p += rect(6, 2.5, 5, 4, 2) + rect(6.5, 3, 4, 3, 3) + rect(7, 3.5, 3, 2, 4) + rect(7.5, 4, 2, 1, 5)
+    p += rect(0.5, 2.5, 1, 4, 2) + rect(15.5, 2.5, 1, 4, 2) + rect(0.5, 3, 1, 3, 3) + rect(15.5, 3, 1, 3, 3)
+    p += rect(7, 0.5, 3, 1, 2) + rect(7, 7.5, 3, 1, 2)
     return p
 
 
@@ -153,12 +146,12 @@ def grand_staircase():
 
 def labyrinth():
     # A walled path that winds inwards, one level higher with every turn.
-    path = [(0, r) for r in range(9, -1, -1)] + [(c, 0) for c in range(1, 17)]
-    path += [(16, r) for r in range(1, 10)] + [(c, 9) for c in range(15, 1, -1)]
-    path += [(2, r) for r in range(8, 1, -1)] + [(c, 2) for c in range(3, 15)]
-    path += [(14, r) for r in range(3, 8)] + [(c, 7) for c in range(13, 3, -1)]
-    path += [(4, r) for r in range(6, 3, -1)] + [(c, 4) for c in range(5, 11)]
-    heights = [1] * 49 + [2] * 34 + [3] * 9
+    path = [(0, r) for r in range(8, -1, -1)] + [(c, 0) for c in range(1, 16)]
+    path += [(15, r) for r in range(1, 9)] + [(c, 8) for c in range(14, 1, -1)]
+    path += [(2, r) for r in range(7, 1, -1)] + [(c, 2) for c in range(3, 14)]
+    path += [(13, r) for r in range(3, 7)] + [(c, 6) for c in range(12, 3, -1)]
+    path += [(4, r) for r in range(5, 3, -1)] + [(c, 4) for c in range(5, 11)]
+    heights = [1] * 45 + [2] * 21 + [3] * 11 + [4] * 6
     return [(c, r, level) for (c, r), h in zip(path, heights) for level in range(1, h + 1)]
 
 
@@ -188,14 +181,15 @@ def butterfly():
   [][][]                  [][][]
 """, 3, 0, 2)
     p += rect(8, 2, 1, 6, 2) + rect(8, 3, 1, 4, 3) + rect(8, 4, 1, 2, 4)
-    return p
+    # The wings sit half a tile closer to the body than drawn.
+    return [(c + 0.5 * ((c < 8) - (c > 8)), r, level) for c, r, level in p]
 
 
 def shore_crab():
     # A domed shell with raised claws, eyes on stalks and three legs a side.
-    p = mirrored([(0.5, 0, 1), (2.5, 0, 1), (0.5, 1, 1), (1.5, 1, 1), (2.5, 1, 1), (1.5, 2, 1),
-                  (2.5, 2, 1), (3.5, 3, 1), (6.5, 2, 1), (0.5, 5, 1), (1.5, 5, 1), (0.5, 7, 1),
-                  (1.5, 7, 1), (2.5, 9, 1), (3.5, 9, 1)])
+    p = mirrored([(0.5, 0.5, 1), (2.5, 0.5, 1), (0.5, 1.5, 1), (1.5, 1.5, 1), (2.5, 1.5, 1),
+                  (1.5, 2.5, 1), (2.5, 2.5, 1), (3.5, 3.5, 1), (6.5, 2.5, 1), (0.5, 5, 1),
+                  (1.5, 5, 1), (0.5, 7, 1), (1.5, 7, 1), (2.5, 8.5, 1), (3.5, 8.5, 1)])
     p += oval(8.5, 6.5, 5, 3, 1) + oval(8.5, 6.5, 4, 2.5, 2) + oval(8.5, 6.5, 3.5, 2, 3)
     p += oval(8.5, 6.5, 2.5, 1, 4)
     return p
@@ -203,21 +197,21 @@ def shore_crab():
 
 def jade_ring():
     # A round disc with a wide hole, raised along the middle of its band.
-    p = oval(8.5, 5, 6.5, 5, 1, hole=(3.5, 2.6))
-    p += oval(8.5, 5, 5.8, 4.5, 2, hole=(4.0, 3.0))
-    p += oval(8.5, 5, 5.2, 4, 3, hole=(4.3, 3.2))
+    p = oval(8, 4.5, 6.5, 4.5, 1, hole=(3.0, 2.3))
+    p += oval(8, 4.5, 6, 4, 2, hole=(3.6, 2.8))
+    p += oval(8, 4.5, 5.4, 3.5, 3, hole=(4.0, 3.0))
     return p
 
 
 def stone_bridge():
-    # A bridge of one high arch seen from the side, its roadway walled.
-    p = rect(0, 0, 17, 2, 1)
-    for r in range(2, 10):
-        dy = (9.5 - (r + 0.5)) / 8
-        side = round((17 - 12 * math.sqrt(1 - dy * dy)) / 2)
-        p += rect(0, r, side, 1, 1) + rect(17 - side, r, side, 1, 1)
-    p += rect(0.5, 0.5, 16, 1, 2) + rect(1.5, 0.5, 14, 1, 3)
-    p += mirrored(rect(0.5, 1.5, 1, 8, 2) + [(1.5, 1.5, 2), (2.5, 1.5, 2), (3.5, 1.5, 2)])
+    # A bridge of one high arch seen from the side, its roadway walled, a keystone on top.
+    p = rect(0, 0, 16, 2, 1)
+    for r in range(2, 9):
+        dy = (8.5 - (r + 0.5)) / 7
+        side = round((16 - 9 * math.sqrt(1 - dy * dy)) / 2)
+        p += rect(0, r, side, 1, 1) + rect(16 - side, r, side, 1, 1)
+    p += rect(0.5, 0.5, 15, 1, 2) + rect(1.5, 0.5, 13, 1, 3) + rect(7, 0.5, 2, 1, 4)
+    p += mirrored(rect(0.5, 1.5, 1, 7, 2) + [(1.5, 1.5, 2), (2.5, 1.5, 2), (3.5, 1.5, 2)], 16)
     return p
 
 
@@ -232,13 +226,13 @@ def twin_pagodas():
    [][][][]
 [][][][][][][]
    [][][][]
-   [][][][]
  [][][][][][]
 """, 1)
     pagoda += [(3, 0, 2), (2.5, 1, 2), (3.5, 1, 2), (3, 0, 3), (3, 1, 3), (3, 0, 4)]
-    pagoda += rect(2, 2, 3, 1, 2) + rect(1.5, 4, 4, 1, 2) + rect(1, 6, 5, 1, 2)
+    pagoda += rect(2, 2, 3, 1, 2) + rect(1.5, 4, 4, 1, 2) + rect(1, 6, 5, 1, 2) + rect(1, 8, 5, 1, 2)
     pagoda += [(3, 2, 3), (2.5, 4, 3), (3.5, 4, 3), (2, 6, 3), (3, 6, 3), (4, 6, 3), (3, 6, 4)]
-    return pagoda + [(c + 10, r, level) for c, r, level in pagoda] + rect(7, 7, 3, 3, 1) + [(8, 7, 2)]
+    gate = rect(6.5, 7, 3, 2, 1) + rect(7, 7, 2, 1, 2)
+    return pagoda + [(c + 9, r, level) for c, r, level in pagoda] + gate
 
 
 def lotus():
@@ -273,9 +267,9 @@ def lotus():
 
 def rainbow():
     # Three bands of a rainbow, each a level higher and narrower than the one below.
-    p = [t for t in oval(8.5, 10, 8.5, 10, 1, hole=(6, 6.5)) if t[1] < 10]
-    p += [t for t in oval(8.5, 10, 8, 9.5, 2, hole=(6.5, 7)) if t[1] < 9.5]
-    p += [t for t in oval(8.5, 10, 7.5, 9, 3, hole=(7.5, 8.5)) if t[1] < 9]
+    p = [t for t in oval(8, 9, 8, 9, 1, hole=(5, 5.5)) if t[1] < 9]
+    p += [t for t in oval(8, 9, 7.5, 8.5, 2, hole=(5.4, 6)) if t[1] < 8.5]
+    p += [t for t in oval(8, 9, 7, 8, 3, hole=(6, 6.6)) if t[1] < 8]
     return p
 
 
