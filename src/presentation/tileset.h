@@ -19,7 +19,7 @@ struct TilesetOptions {
     bool KeepRatio = true;
     bool ShowRomanized = true;
     bool CoolBackground = true;           // also shades the tiles' sides
-    std::uint32_t BorderColor = 0x8C94CE; // 0x00BBGGRR
+    std::uint32_t BorderColor = 0x3C9EDC; // 0x00BBGGRR, the preferences' default
 };
 
 struct TileSize {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "presentation/picture_fixtures.h"
 #include "support/test_paths.h"
 #include "tool/commands.h"
 #include "tool/render_command.h"
@@ -23,18 +24,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* GoldenSeed = "1";
 constexpr const char* GoldenSolid = "008080";
-
-std::vector<fs::path> ShippedTilesets() {
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(test::SourceDir() / "data" / "Tilesets")) {
-        std::string ext = entry.path().extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
-        if (entry.is_regular_file() && (ext == ".bmp" || ext == ".jpg"))
-            files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 struct Difference {
     int Loud = 0;      // pixels with a channel off by more than 8
@@ -57,7 +46,7 @@ Difference Compare(const QImage& a, const QImage& b) {
 }
 
 TEST(GoldenPictureTest, TraditionalInEveryShippedTileset) {
-    const std::vector<fs::path> tilesets = ShippedTilesets();
+    const std::vector<fs::path> tilesets = test::ShippedTilesets();
     ASSERT_GE(tilesets.size(), 3u);
     const bool update = std::getenv("TAVURI_UPDATE_GOLDEN") != nullptr;
     const fs::path goldenDir = test::SourceDir() / "tests" / "presentation" / "golden";

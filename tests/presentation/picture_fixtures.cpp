@@ -3,10 +3,12 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <algorithm>
 #include <vector>
 
 #include "presentation/picture_types.h"
 #include "support/jpeg_writer.h"
+#include "support/test_paths.h"
 
 namespace tavuri::test {
 
@@ -75,6 +77,19 @@ std::string JpegBytes(const QImage& picture, int quality) {
         pixels.insert(pixels.end(), line, line + 3 * rgb.width());
     }
     return EncodeJpeg(rgb.width(), rgb.height(), pixels, {JCS_RGB, quality});
+}
+
+std::vector<std::filesystem::path> ShippedTilesets() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(SourceDir() / "data" / "Tilesets")) {
+        std::string ext = entry.path().extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
+        if (entry.is_regular_file() && (ext == ".bmp" || ext == ".jpg"))
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 } // namespace tavuri::test

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QImage>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tavuri::test {
 
@@ -25,6 +27,9 @@ QImage MakeBackground(int width, int height);
 // The picture as the bytes of a Windows bitmap file, and of a JPEG file at that quality.
 std::string BmpBytes(const QImage& picture);
 std::string JpegBytes(const QImage& picture, int quality = 95);
+
+// The tileset pictures shipped in data/Tilesets, sorted by name.
+std::vector<std::filesystem::path> ShippedTilesets();
 
 // Pixel of a 24-bit picture as (r, g, b) without alpha.
 inline QRgb Rgb(const QImage& image, int x, int y) {

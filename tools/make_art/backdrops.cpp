@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -40,13 +41,14 @@ void Puff(QPainter& p, QPointF c, double r, QColor colour) {
     p.drawEllipse(c, r, r);
 }
 
+struct Blob {
+    QPointF c;
+    double r;
+};
+
 // A heaped cloud `width` wide whose flat base lies on `base`: puffs piled higher in the
-// middle, with a blue-grey shade under the white.
-void Cloud(QPainter& p, Dice& dice, QPointF base, double width) {
-    struct Blob {
-        QPointF c;
-        double r;
-    };
+// middle.
+std::vector<Blob> Cloud(Dice& dice, QPointF base, double width) {
     std::vector<Blob> blobs;
     // A flat row along the base, then heaps piled higher towards the middle.
     for (double u = -0.9; u <= 0.9; u += 0.15)
@@ -58,10 +60,15 @@ void Cloud(QPainter& p, Dice& dice, QPointF base, double width) {
         const double r = width * dice.Between(0.12, 0.2) * (1 - 0.5 * std::abs(u));
         blobs.push_back({QPointF(base.x() + u * width / 2, base.y() - height - r * 0.5), r});
     }
+    return blobs;
+}
+
+// The cloud with a soft blue-grey shade under the white, shifted by `offset`.
+void PaintCloud(QPainter& p, const std::vector<Blob>& blobs, QPointF offset) {
     for (const Blob& b : blobs)
-        Puff(p, b.c + QPointF(0, b.r * 0.35), b.r * 1.15, QColor(168, 186, 214, 150));
+        Puff(p, b.c + offset + QPointF(0, b.r * 0.35), b.r * 1.15, QColor(178, 194, 218, 110));
     for (const Blob& b : blobs)
-        Puff(p, b.c, b.r, QColor(255, 255, 255, 235));
+        Puff(p, b.c + offset, b.r, QColor(255, 255, 255, 215));
 }
 
 QPainterPath Lettering(const QString& text, int pixelSize, QPointF centre) {
@@ -76,35 +83,42 @@ QPainterPath Lettering(const QString& text, int pixelSize, QPointF centre) {
 } // namespace
 
 QImage CloudsPicture() {
+    // Tiled behind the hall-of-fame table, so it must join itself without a seam: the sky
+    // varies with a whole period over the picture and every cloud is drawn again one picture
+    // width and height away, so what leaves one edge comes back at the other.
     const int size = 400;
     QImage image = NewPicture(size, size, false);
+    for (int y = 0; y < size; ++y) {
+        const double t = 0.5 - 0.5 * std::cos(2 * M_PI * y / size);
+        const QRgb row = qRgb(int(196 + 22 * t), int(214 + 16 * t), int(236 + 10 * t));
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(line, line + size, row);
+    }
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, size);
-    sky.setColorAt(0, QColor(116, 170, 232));
-    sky.setColorAt(0.6, QColor(170, 208, 245));
-    sky.setColorAt(1, QColor(222, 236, 252));
-    p.fillRect(image.rect(), sky);
-    // Clouds grow larger and nearer towards the bottom.
     Dice dice(2024);
-    const double clouds[][3] = {{70, 60, 110},   {300, 48, 90},   {190, 120, 150}, {30, 190, 130},
-                                {350, 210, 170}, {150, 290, 190}, {-10, 360, 160}, {330, 390, 200}};
-    for (const auto& c : clouds)
-        Cloud(p, dice, QPointF(c[0], c[1]), c[2]);
+    const double clouds[][3] = {{80, 70, 120}, {300, 150, 100}, {170, 250, 150}, {360, 360, 130}};
+    for (const auto& c : clouds) {
+        const std::vector<Blob> blobs = Cloud(dice, QPointF(c[0], c[1]), c[2]);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                PaintCloud(p, blobs, QPointF(dx * size, dy * size));
+    }
     p.end();
     return image;
 }
 
 QImage VioletPicture() {
+    // A quiet lavender in the side panel's indigo family, with the same waves.
     const int size = 349;
     QImage image = NewPicture(size, size, false);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient g(QPointF(size * 0.4, size * 0.35), size * 0.9);
-    g.setColorAt(0, QColor(226, 210, 246));
-    g.setColorAt(1, QColor(176, 146, 214));
+    g.setColorAt(0, QColor(226, 222, 242));
+    g.setColorAt(1, QColor(186, 178, 220));
     p.fillRect(image.rect(), g);
-    p.setOpacity(0.35);
+    p.setOpacity(0.22);
     DrawWaves(p, QRectF(0, 0, size, size), 20, QColor(255, 255, 255), QColor(0, 0, 0, 0));
     p.setOpacity(1);
     p.end();
@@ -163,19 +177,19 @@ std::vector<QImage> StartLogos() {
 }
 
 QImage ToolbarWallpaper() {
+    // The toolbar is taller than the picture, so copies meet both across and down: a flat
+    // colour, and waves that repeat every 25 pixels across (four times in 100) and, drawn a
+    // little squashed, three times down the 32 pixels, so no copy shows a seam.
     const int width = 100, height = 32;
+    const double radius = 12.5, squash = height / (3 * radius);
     QImage image = NewPicture(width, height, false);
+    image.fill(QColor(245, 241, 232));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, height);
-    g.setColorAt(0, QColor(250, 246, 236));
-    g.setColorAt(0.5, QColor(236, 228, 210));
-    g.setColorAt(1, QColor(214, 202, 178));
-    p.fillRect(image.rect(), g);
-    // Waves 50 pixels apart, so copies placed side by side join without a seam.
-    p.setOpacity(0.12);
-    DrawWaves(p, QRectF(0, 0, width, height), 25, QColor(120, 80, 40), QColor(0, 0, 0, 0));
-    p.setOpacity(1);
+    p.scale(1, squash);
+    p.setOpacity(0.10);
+    DrawWaves(p, QRectF(0, 0, width, height / squash), radius, QColor(110, 84, 50),
+              QColor(0, 0, 0, 0));
     p.end();
     return image;
 }

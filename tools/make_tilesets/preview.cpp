@@ -25,7 +25,7 @@ const char* const kEnd[] = {"SSSSSO", "SSSSOK", "SSSOKK", "SSOKKK", "SOKKKK", "O
 const char* const kMaskTop[] = {"WWWWWW", "WWWWWK", "WWWWKK", "WWWKKK", "WWKKKK", "WKKKKK"};
 const char* const kMaskEnd[] = {"KKKKW", "KKKWW", "KKWWW", "KWWWW", "WWWWW"};
 
-const QRgb kBorder = qRgb(0xCE, 0x94, 0x8C); // the game's default border colour
+const QRgb kBorder = qRgb(0xDC, 0x9E, 0x3C); // the game's default border colour
 
 template <std::size_t N> QImage Picture(const char* const (&rows)[N]) {
     QImage img(int(std::strlen(rows[0])), int(N), QImage::Format_RGB32);

@@ -16,17 +16,18 @@ Theme Ivory() {
     t.cellWidth = 160;
     t.cellHeight = 200;
     t.jpegQuality = 93;
-    t.bodyTop = Hex(0xFFFBEF);
-    t.bodyBottom = Hex(0xF0E6CC);
+    // A bone tone rather than white, so the lit copy (x 1.18) can still brighten it.
+    t.bodyTop = Hex(0xECE2C9);
+    t.bodyBottom = Hex(0xDBCCAA);
     t.edge = Hex(0x6E5A3C);
     t.highlight = Hex(0xFFFFFF, 230);
-    t.shade = Hex(0xC9B894, 200);
+    t.shade = Hex(0xB39F78, 200);
     t.backTop = Hex(0xE0A99C);
     t.backBottom = Hex(0xC48678);
     t.blue = Hex(0x1D5FB4);
     t.green = Hex(0x168A46);
     t.red = Hex(0xCC2130);
-    t.dotRing = Hex(0xFFFBEF);
+    t.dotRing = Hex(0xF3EBD6);
     t.stickLight = Hex(0x7FD08C);
     t.stickDark = Hex(0x0B4A24);
     t.numeral = Hex(0x1B2A5E);
@@ -62,18 +63,19 @@ Theme JadeNight() {
     t.cellWidth = 120;
     t.cellHeight = 150;
     t.jpegQuality = 93;
-    t.bodyTop = Hex(0x1D4A3F);
-    t.bodyBottom = Hex(0x0B231D);
+    // Mid-dark jade: shadows and the lit copy still show on it.
+    t.bodyTop = Hex(0x347A64);
+    t.bodyBottom = Hex(0x1F5444);
     t.edge = Hex(0x020B08);
     t.highlight = Hex(0x8FE3C4);
     t.shade = Hex(0x000000, 120);
-    t.backTop = Hex(0x2A6B55);
-    t.backBottom = Hex(0x10362B);
+    t.backTop = Hex(0x3E8A70);
+    t.backBottom = Hex(0x225C4A);
     t.backAccent = Hex(0xD9B45A);
     t.blue = Hex(0x4FC3F7);
     t.green = Hex(0x5FE3A1);
     t.red = Hex(0xFF6F61);
-    t.dotRing = Hex(0x0B231D);
+    t.dotRing = Hex(0x1F5444);
     t.stickLight = Hex(0xC5FBE0);
     t.stickDark = Hex(0x062018);
     t.numeral = Hex(0xF3D98B);
@@ -112,8 +114,9 @@ Theme Candy() {
     t.edge = Hex(0x9C3B4E);
     t.highlight = Hex(0xFFFFFF, 220);
     t.shade = Hex(0xD07080, 160);
-    t.panelTop = Hex(0xFFFFFF);
-    t.panelBottom = Hex(0xFFF3E8);
+    // Cream, not white, for the same reason as Ivory.
+    t.panelTop = Hex(0xF6EDE3);
+    t.panelBottom = Hex(0xEDDDCD);
     t.panelEdge = Hex(0xE07A8E);
     t.backTop = Hex(0xFFA8B8);
     t.backBottom = Hex(0xEE7D93);
@@ -121,7 +124,7 @@ Theme Candy() {
     t.blue = Hex(0x2F80ED);
     t.green = Hex(0x1DB954);
     t.red = Hex(0xF2385A);
-    t.dotRing = Hex(0xFFFFFF);
+    t.dotRing = Hex(0xF6EDE3);
     t.stickLight = Hex(0xB8F5C8);
     t.stickDark = Hex(0x0E6B30);
     t.numeral = Hex(0x7B3FE4);

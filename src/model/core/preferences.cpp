@@ -139,7 +139,7 @@ void PreferencesFile::Read(const std::string& programDir, const std::string& tit
     r.LastLoadedBackground = file_.ReadString(S, "LastLoadedBackground", "");
     r.Language = file_.ReadString(S, "Language", "");
     prefs.StartLevel = file_.ReadInteger(S, "StartLevel", 1);
-    prefs.BorderColor = file_.ReadInteger(S, "BorderColor", 9213134);
+    prefs.BorderColor = file_.ReadInteger(S, "BorderColor", DefaultBorderColor);
     prefs.QuickSaved = file_.ReadBool(S, "QuickSaved", false);
     prefs.Ombrel = file_.ReadBool(S, "Ombrel", false);
     prefs.SpeedFall = file_.ReadInteger(S, "SpeedFall", 1);

@@ -12,6 +12,10 @@
 
 namespace tavuri {
 
+// Honey-gold tile sides (red 0xDC, green 0x9E, blue 0x3C, as 0x00BBGGRR): darker than the light
+// faces and lighter than the dark ones, so the levels of every shipped tileset stand apart.
+inline constexpr std::int32_t DefaultBorderColor = 0x3C9EDC;
+
 inline constexpr const char* PreferencesFileName = "Tavuri.ini";
 inline constexpr const char* PreferencesSection = "Tavuri";
 
@@ -37,7 +41,7 @@ struct Preferences {
     std::int32_t Launches = 0;
     std::int32_t Highlight = 3; // 0 none, 1 red, 2 coloured tile, 3 green, 4 blue
     std::int32_t ColorBackground = 8421376;
-    std::int32_t BorderColor = 9213134;
+    std::int32_t BorderColor = DefaultBorderColor;
     ResourceChoices Resources; // tune, pictures, language, layout numbers, last loaded pictures
     std::string PlayerName = "Player1";
     std::int32_t RandomSeed = 0;

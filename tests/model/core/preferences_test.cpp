@@ -41,6 +41,7 @@ TEST(PreferencesTest, NoFileGivesTheDefaults) {
     EXPECT_EQ(l.Prefs.Resources.ScoreCategory, -1);
     EXPECT_EQ(l.Prefs.Resources.Background, -1);
     EXPECT_EQ(l.Prefs.PlayerName, "Player1");
+    EXPECT_EQ(l.Prefs.BorderColor, 0x3C9EDC) << "honey-gold sides";
     EXPECT_EQ(l.Prefs.Bounds, (WindowBounds{0, 0, 800, 576}));
     EXPECT_EQ(l.Prefs.PreviousRes, 1280);
     EXPECT_EQ(l.Prefs.Font, MainFont{});
