@@ -11,6 +11,7 @@
 #include "layouts/layout_file.h"
 #include "platform/ticks.h"
 #include "tool/play/play_command.h"
+#include "tool/solve_command.h"
 
 namespace tavuri::tool {
 namespace {
@@ -20,7 +21,9 @@ constexpr const char* Usage =
     "       tavuri-tool layout-info FILE\n"
     "       tavuri-tool render FILE [--seed N] [--winnable] [--size WxH] [--tileset PICTURE]\n"
     "                   [--background PICTURE | --solid RRGGBB] [--no-shadows] -o OUT.png\n"
-    "       tavuri-tool play GAME [OPTIONS] [MOVE ...]   (tavuri-tool play --help)\n";
+    "       tavuri-tool play GAME [OPTIONS] [MOVE ...]   (tavuri-tool play --help)\n"
+    "       tavuri-tool solve FILE [--seed N | --seeds FIRST..LAST] [--winnable] [--vertical]\n"
+    "                   [--budget NODES] [--moves A B [C D ...]]\n";
 
 bool ReadLayout(const std::string& path, LayoutMap& map, std::string& title, std::string& tag,
                 std::ostream& err) {
@@ -135,6 +138,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     if (args[0] == "deal") return Deal(args, out, err);
     if (args[0] == "layout-info") return LayoutInfo(args, out, err);
+    if (args[0] == "solve") return SolveCommand(args, out, err);
     if (args[0] == "play") {
         if (args.size() == 2 && args[1] == "--help") {
             out << PlayUsage;

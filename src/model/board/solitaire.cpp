@@ -178,6 +178,7 @@ void Solitaire::Hint() {
 void Solitaire::Shuffle() {
     Host.Play().ClearSelectionAndHint();
     ShuffleTiles();
+    Watch.Shuffled();
     Board& board = Host.TheBoard();
     CountMoves();
     const std::int32_t moves = board.MovesLeft;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "board/win_watch.h"
 #include "core/frontend.h"
 #include "core/game.h"
 
@@ -18,13 +19,17 @@ RemovalAnimation PlanRemovalAnimation(int tileA, TilePosition placeA, int tileB,
 
 class Solitaire : public Game {
 public:
-    explicit Solitaire(TTavuri& host) : Host(host) {}
+    explicit Solitaire(TTavuri& host) : Host(host), Watch(host) {}
 
     void Click(std::int32_t x, std::int32_t y, MouseButton button) override;
     void CountMoves() override;
     bool GoBack() override;
     void Hint() override;
+    void WinningHint() override { Watch.WinningHint(); }
     void Shuffle() override;
+    // Each tick: whether the game can still be won, when the player wants to know.
+    void Tick() override { Watch.Tick(); }
+    WinWatch& Winning() { return Watch; }
 
     // Is tile n free under the rule the options choose?
     bool IsFree(int n) const;
@@ -51,6 +56,8 @@ protected:
     TTavuri& Host;
 
 private:
+    WinWatch Watch;
+
     void ChoisitPai(std::int32_t x, std::int32_t y);
     void TestStile2();
     void SonOK(int n);
@@ -66,6 +73,7 @@ public:
     bool SaveTo(SavedGame&) const override { return false; }
     void LoadFrom(const SavedGame&) override {}
     void Hint() override {}
+    void WinningHint() override {}
     // Paints the players' strip of the side panel.
     void Tick() override;
 

@@ -63,6 +63,8 @@ public:
     // Whether a board without tiles ends the game (a board of lines can empty and go on).
     virtual bool ClearedBoardEnds() const { return true; }
     virtual void Hint() {}
+    // A pair that keeps the game winnable, when the solver knows one.
+    virtual void WinningHint() {}
     virtual void Shuffle() {}
     // Whether the selection is part of the game's state (tiles turned up), which the Redraw
     // command must keep rather than forget as a mere mark.

@@ -25,6 +25,7 @@ struct Options {
     bool CoolMouse = true;          // "Cool Mouse", CoolMouse
     bool AnimateCursor = true;      // "Animate Cool Cursor when clicking", AnimateCursor
     bool StartupGame = false;       // "Begin game directly at startup", StartDirectly
+    bool TellWhenLost = false;      // "Tell me when the game can no longer be won", TellWhenLost
 
     // Kept in the preferences for the window's looks, the pictures, music and the other games.
     bool PlayMusic = true;                // "Play music", PlayMusic

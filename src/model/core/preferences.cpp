@@ -66,6 +66,7 @@ constexpr FlagKey FlagKeys[] = {
     {"ShowRomanized", &Options::ShowRomanized, true},
     {"EnableMOD", &Options::EnableMOD, false},
     {"AutoSave", &Options::AutoSave, false},
+    {"TellWhenLost", &Options::TellWhenLost, false},
 };
 
 constexpr const char* S = PreferencesSection;

@@ -225,6 +225,11 @@ void TTavuri::Hint() {
     GameFor(CurrentMode).Hint();
 }
 
+void TTavuri::WinningHint() {
+    SettleRemoval();
+    GameFor(CurrentMode).WinningHint();
+}
+
 void TTavuri::Shuffle1Click() {
     SettleRemoval();
     const GameMode m = CurrentMode;

@@ -120,6 +120,7 @@ public:
     void GoBack();
     void Restart();
     void Hint();
+    void WinningHint();
     void Shuffle1Click();
     void Stop();
     void PauseClick();

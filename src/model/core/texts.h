@@ -26,6 +26,19 @@ inline constexpr const char* ShuffleFallback =
     "These tiles cannot be shuffled so that they can all be removed; they were shuffled at "
     "random instead.";
 
+// "Tell me when the game can no longer be won" and "Winning hint".
+inline constexpr const char* LostByMove = "The game can no longer be won: move";
+inline constexpr const char* LostIt = "lost it.";
+inline constexpr const char* PressBackOnce = "Press Back to take it back.";
+inline constexpr const char* PressBack = "Press Back";
+inline constexpr const char* TimesToGoBack = "times to go back before it.";
+inline constexpr const char* DealCannotBeWon = "This deal cannot be won, whatever is played.";
+inline constexpr const char* GameCannotBeWon = "The game can no longer be won.";
+inline constexpr const char* NoWinningMove = "No pair keeps this game winnable. Try Back.";
+inline constexpr const char* WinningMoveUnknown =
+    "Whether this game can still be won could not be worked out.";
+inline constexpr const char* LookingForWinningMove = "Looking for a winning move...";
+
 inline constexpr const char* VerticalCaption = "Vertical Variation";
 inline constexpr const char* VerticalQuestion =
     "If you want to change the game mode, you'll have to restart your game. Do you wish to "

@@ -257,6 +257,7 @@ void MainWindow::ApplyMode(const ModeEffects& e) {
     };
     enable({"Undo1", "ExplorerButton2", "Back1"}, e.Back);
     enable({"GiveHint", "ExplorerButton3", "Hint3"}, e.Hint);
+    enable({"WinningHint", "WinningHint3"}, e.Hint && e.Mode == GameMode::Solitaire);
     enable({"Pause1", "PauseButton", "Pause2"}, e.Pause);
     enable({"Shuffle1", "ShuffleButton", "Shuffle2"}, e.Shuffle);
     enable({"Restart1", "Restart2"}, e.Restart);

@@ -50,6 +50,8 @@ void MainWindow::BuildMenus() {
     QMenu* play = AddMenu(nullptr, "Play1", QStringLiteral("&Play"));
     AddCommand(play, "Undo1", QStringLiteral("&Back"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     AddCommand(play, "GiveHint", QStringLiteral("&Hint"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    AddCommand(play, "WinningHint", QStringLiteral("Winning hint"),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     AddCommand(play, "Shuffle1", QStringLiteral("Shu&ffle"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     AddCommand(play, "Pause1", QStringLiteral("&Pause"), Qt::Key_F12);
     AddCommand(play, "Restart1", QStringLiteral("&Restart"), QKeySequence(Qt::CTRL | Qt::Key_R));
@@ -96,6 +98,8 @@ void MainWindow::BuildMenus() {
     highlight->addSeparator();
     AddCommand(highlight, "HighlightSlider", QStringLiteral("Highlight Slider"), {}, true);
     AddCommand(view, "Invert", QStringLiteral("&Invert selection"), {}, true);
+    AddCommand(view, "TellWhenLost", QStringLiteral("Tell me when the game can no longer be won"),
+               {}, true);
     view->addSeparator();
     AddCommand(view, "CoolStatus", QStringLiteral("Cool Status"), {}, true);
     AddCommand(view, "CoolMouse", QStringLiteral("Cool Mouse"), {}, true);
@@ -175,6 +179,7 @@ void MainWindow::BuildPopupMenu() {
     popup_->addSeparator();
     AddCommand(popup_, "Back1", QStringLiteral("Back"));
     AddCommand(popup_, "Hint3", QStringLiteral("Hint"));
+    AddCommand(popup_, "WinningHint3", QStringLiteral("Winning hint"));
     AddCommand(popup_, "Shuffle2", QStringLiteral("Shuffle"));
     AddCommand(popup_, "Pause2", QStringLiteral("Pause"));
     AddCommand(popup_, "Restart2", QStringLiteral("Restart"));
@@ -226,6 +231,8 @@ void MainWindow::ConnectCommands() {
         Connect(name, [&g] { g.Back(); });
     for (const char* name : {"GiveHint", "ExplorerButton3", "Hint3"})
         Connect(name, [&g] { g.Hint(); });
+    for (const char* name : {"WinningHint", "WinningHint3"})
+        Connect(name, [&g] { g.WinningHint(); });
     for (const char* name : {"Shuffle1", "ShuffleButton", "Shuffle2"})
         Connect(name, [&g] { g.Shuffle1Click(); });
     for (const char* name : {"Pause1", "PauseButton", "Pause2"})
@@ -309,6 +316,7 @@ void MainWindow::ConnectCommands() {
     }
     ConnectOption("ShowCurrentTile", &Options::ShowCurrentTile, [this] { PaintPanel(); });
     ConnectOption("OnlyPossibleMoves", &Options::OnlyPossibleMoves);
+    ConnectOption("TellWhenLost", &Options::TellWhenLost);
     ConnectOption("Invert", &Options::Invert, [this] { view_.Invert = game_->Settings().Invert; });
     ConnectOption("CoolStatus", &Options::CoolStatus);
     ConnectOption("CoolMouse", &Options::CoolMouse, [this] { ApplyCursor(); });

@@ -177,6 +177,7 @@ void MainWindow::ApplyPreferences() {
         {"Moves", o.Moves},
         {"ShowCurrentTile", o.ShowCurrentTile},
         {"OnlyPossibleMoves", o.OnlyPossibleMoves},
+        {"TellWhenLost", o.TellWhenLost},
         {"Invert", o.Invert},
         {"CoolStatus", o.CoolStatus},
         {"CoolMouse", o.CoolMouse},

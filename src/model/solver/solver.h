@@ -1,0 +1,40 @@
+// The Solitaire solver: decides exactly whether every tile of a position can still be removed,
+// and gives one way to do it. A node budget and a stop request keep it from running long.
+#pragma once
+
+#include <cstdint>
+#include <stop_token>
+#include <vector>
+
+#include "board/board.h"
+
+namespace tavuri {
+
+enum class Verdict : std::uint8_t { Winnable, NotWinnable, Unknown };
+
+struct SolvePair {
+    std::uint8_t A = 0, B = 0;
+    friend bool operator==(const SolvePair&, const SolvePair&) = default;
+};
+
+struct SolveResult {
+    Verdict Answer = Verdict::Unknown;
+    std::vector<SolvePair> Pairs; // when winnable: every pair, in the order to remove them
+    std::uint64_t Nodes = 0;      // positions the search looked at
+};
+
+// Enough for all but a handful of deals in many thousands (see the benchmark).
+inline constexpr std::uint64_t DefaultNodeBudget = 2'000'000;
+
+struct SolveLimits {
+    std::uint64_t NodeBudget = DefaultNodeBudget;
+    std::stop_token Stop; // a stop request ends the search with Unknown
+};
+
+// Solves the tiles on the board under the standard free rule or the vertical one. Tiles match
+// by MatchGroup, as in play.
+SolveResult Solve(const Board& board, bool vertical, const SolveLimits& limits = {});
+
+const char* VerdictWord(Verdict v); // "yes", "no", "unknown"
+
+} // namespace tavuri

@@ -1,0 +1,74 @@
+// A set of tile numbers 1..144 as three machine words: bit n - 1 stands for tile n, so the four
+// tiles of a match group are four neighbouring bits of one word.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "board/tile_set.h"
+
+namespace tavuri {
+
+class TileBits {
+public:
+    static constexpr int Words = 3;
+
+    bool Has(int tile) const { return (W[Word(tile)] >> Shift(tile)) & 1u; }
+    void Add(int tile) { W[Word(tile)] |= std::uint64_t{1} << Shift(tile); }
+    void Drop(int tile) { W[Word(tile)] &= ~(std::uint64_t{1} << Shift(tile)); }
+
+    bool Empty() const { return (W[0] | W[1] | W[2]) == 0; }
+    bool Meets(const TileBits& o) const {
+        return ((W[0] & o.W[0]) | (W[1] & o.W[1]) | (W[2] & o.W[2])) != 0;
+    }
+    int Count() const { return std::popcount(W[0]) + std::popcount(W[1]) + std::popcount(W[2]); }
+
+    // The four bits of match group g (0..35), tile 4g + 1 in bit 0.
+    unsigned Group(int g) const { return static_cast<unsigned>(W[g / 16] >> (g % 16 * 4)) & 15u; }
+
+    TileBits& operator|=(const TileBits& o) {
+        for (int i = 0; i < Words; ++i)
+            W[i] |= o.W[i];
+        return *this;
+    }
+    TileBits& operator&=(const TileBits& o) {
+        for (int i = 0; i < Words; ++i)
+            W[i] &= o.W[i];
+        return *this;
+    }
+    // The tiles of this set that are not in o.
+    TileBits Without(const TileBits& o) const {
+        TileBits r;
+        for (int i = 0; i < Words; ++i)
+            r.W[i] = W[i] & ~o.W[i];
+        return r;
+    }
+    friend TileBits operator&(TileBits a, const TileBits& b) { return a &= b; }
+    friend TileBits operator|(TileBits a, const TileBits& b) { return a |= b; }
+    friend bool operator==(const TileBits&, const TileBits&) = default;
+
+    // Calls f(tile) for every tile of the set, in increasing order.
+    template <class F> void ForEach(F&& f) const {
+        for (int i = 0; i < Words; ++i)
+            for (std::uint64_t w = W[i]; w != 0; w &= w - 1)
+                f(i * 64 + std::countr_zero(w) + 1);
+    }
+
+    std::uint64_t Hash() const {
+        std::uint64_t h = W[0] * 0x9E3779B97F4A7C15ull;
+        h ^= (W[1] + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+        h ^= (W[2] + 0x165667B19E3779F9ull) * 0x94D049BB133111EBull;
+        return h ^ (h >> 29);
+    }
+
+    std::array<std::uint64_t, Words> W{};
+
+private:
+    static int Word(int tile) { return (tile - 1) / 64; }
+    static int Shift(int tile) { return (tile - 1) % 64; }
+};
+
+static_assert(TileCount <= TileBits::Words * 64);
+
+} // namespace tavuri
