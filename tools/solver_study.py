@@ -7,7 +7,8 @@ where it was. With --readme the table replaces the one between the study's marke
 README.md.
 
     nice -n 19 python3 tools/solver_study.py [--tool build/dev/tavuri-tool] [--seeds 10000]
-                                             [--out build/solver-study] [--readme]
+                                             [--budget 200000] [--out build/solver-study]
+                                             [--readme]
 """
 import argparse
 import pathlib
@@ -20,14 +21,15 @@ BEGIN = "<!-- solver study begin -->"
 END = "<!-- solver study end -->"
 
 
-def run_layout(tool, layout, seeds, out_dir):
+def run_layout(tool, layout, seeds, budget, out_dir):
     """The tool's lines for one layout, read back from an earlier complete run if there is one."""
     out = out_dir / (layout.stem + ".txt")
     if out.exists():
         lines = out.read_text().splitlines()
         if len(lines) == seeds:
             return lines
-    result = subprocess.run([str(tool), "solve", str(layout), "--seeds", f"1..{seeds}"],
+    result = subprocess.run([str(tool), "solve", str(layout), "--seeds", f"1..{seeds}",
+                             "--budget", str(budget)],
                             capture_output=True, text=True, check=True)
     out.write_text(result.stdout)
     return result.stdout.splitlines()
@@ -61,17 +63,23 @@ def main():
     parser.add_argument("--tool", default=str(ROOT / "build/dev/tavuri-tool"))
     parser.add_argument("--seeds", type=int, default=10000)
     parser.add_argument("--out", default=str(ROOT / "build/solver-study"))
+    parser.add_argument("--budget", type=int, default=200000,
+                        help="the solver's node budget per deal")
     parser.add_argument("--readme", action="store_true")
     args = parser.parse_args()
     out_dir = pathlib.Path(args.out)
     out_dir.mkdir(parents=True, exist_ok=True)
 
     rows = []
-    for layout in sorted((ROOT / "data/Layouts").glob("*.lay")):
-        lines = run_layout(args.tool, layout, args.seeds, out_dir)
+    # Traditional first: the one layout with published figures to compare with.
+    layouts = sorted((ROOT / "data/Layouts").glob("*.lay"),
+                     key=lambda p: (p.stem != "Traditional", p.stem))
+    for layout in layouts:
+        lines = run_layout(args.tool, layout, args.seeds, args.budget, out_dir)
         rows.append((layout.stem, summarise(lines)))
         print(f"{layout.stem}: done", file=sys.stderr, flush=True)
-    text = table(rows, args.seeds)
+    text = table(rows, args.seeds) + (f"\n\nSeeds 1..{args.seeds}, node budget {args.budget} "
+                                      "per deal.")
     print(text)
     if args.readme:
         readme = ROOT / "README.md"

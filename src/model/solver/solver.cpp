@@ -47,7 +47,7 @@ class Searcher {
 public:
     Searcher(const BlockerTable& table, const SolveLimits& limits)
         : Table(table), Limits(limits),
-          Dead(static_cast<std::size_t>(std::min<std::uint64_t>(limits.NodeBudget, 1u << 22))) {
+          Dead(static_cast<std::size_t>(std::min<std::uint64_t>(limits.NodeBudget, 1u << 20))) {
         table.Start().ForEach([&](int n) { Weight[n] = table.Of(n).Under.Count(); });
         Lists.resize(static_cast<std::size_t>(table.Start().Count() / 2 + 1));
     }
@@ -200,7 +200,7 @@ private:
                     mv.After = s;
                     Take(mv.After, mv.A, mv.B);
                     const int freed = mv.After.Free.Count() - (freeBefore - 2);
-                    mv.Score = freed * 64 + Weight[mv.A] + Weight[mv.B] + Shake(mv.A, mv.B);
+                    mv.Score = freed * 16 + Weight[mv.A] + Weight[mv.B] + Shake(mv.A, mv.B);
                 }
         }
         std::stable_sort(moves.begin(), moves.begin() + count,
@@ -214,7 +214,7 @@ private:
         std::uint64_t h =
             (std::uint64_t(a) << 16 | std::uint64_t(b) << 8 | Attempt) * 0x9E3779B97F4A7C15ull;
         h ^= h >> 29;
-        return static_cast<int>(h % 160);
+        return static_cast<int>(h % 48);
     }
 
     Outcome Visit(State s) {

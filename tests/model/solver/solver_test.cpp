@@ -116,27 +116,31 @@ std::vector<SmallLayout> SmallLayouts() {
     return {{"pyramid", pyramid, false}, {"rows", rows, false}, {"rows", rows, true}};
 }
 
-TEST(Solver, AgreesWithExhaustiveSearchOnSmallBoards) {
-    for (const SmallLayout& layout : SmallLayouts()) {
-        const bool vertical = layout.Vertical;
-        int winnable = 0, lost = 0;
-        for (std::int32_t seed = 1; seed <= 2000; ++seed) {
-            const Board b = Deal(layout.Map, seed);
-            ASSERT_LE(b.TilesAtStart, 24);
-            const bool truth = Exhaustive(b, vertical).Clears();
-            const SolveResult r = Solve(b, vertical);
-            ASSERT_EQ(r.Answer, truth ? Verdict::Winnable : Verdict::NotWinnable)
-                << layout.Name << (vertical ? " vertical" : "") << " seed " << seed;
-            if (truth) {
-                ASSERT_TRUE(Replays(b, vertical, r.Pairs)) << layout.Name << seed;
-            }
-            (truth ? winnable : lost) += 1;
+class SmallBoards : public ::testing::TestWithParam<int> {};
+
+TEST_P(SmallBoards, SolverAgreesWithExhaustiveSearch) {
+    const SmallLayout layout = SmallLayouts()[static_cast<size_t>(GetParam())];
+    const bool vertical = layout.Vertical;
+    int winnable = 0, lost = 0;
+    for (std::int32_t seed = 1; seed <= 2000; ++seed) {
+        const Board b = Deal(layout.Map, seed);
+        ASSERT_LE(b.TilesAtStart, 24);
+        const bool truth = Exhaustive(b, vertical).Clears();
+        const SolveResult r = Solve(b, vertical);
+        ASSERT_EQ(r.Answer, truth ? Verdict::Winnable : Verdict::NotWinnable)
+            << layout.Name << (vertical ? " vertical" : "") << " seed " << seed;
+        if (truth) {
+            ASSERT_TRUE(Replays(b, vertical, r.Pairs)) << layout.Name << seed;
         }
-        // Both answers must be exercised for the comparison to mean something.
-        EXPECT_GT(winnable, 50) << layout.Name << vertical;
-        EXPECT_GT(lost, 50) << layout.Name << vertical;
+        (truth ? winnable : lost) += 1;
     }
+    // Both answers must be exercised for the comparison to mean something.
+    EXPECT_GT(winnable, 50) << layout.Name << vertical;
+    EXPECT_GT(lost, 50) << layout.Name << vertical;
 }
+
+// The pyramid under the standard rule, the rows under both.
+INSTANTIATE_TEST_SUITE_P(Solver, SmallBoards, ::testing::Values(0, 1, 2));
 
 LayoutMap Shipped(const std::string& name) {
     LayoutMap map;
