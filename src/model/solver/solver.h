@@ -23,7 +23,7 @@ struct SolveResult {
     std::uint64_t Nodes = 0;      // positions the search looked at
 };
 
-// Enough for all but a handful of deals in many thousands (see the benchmark).
+// A few seconds of one core at most; the benchmark shows how often it runs out.
 inline constexpr std::uint64_t DefaultNodeBudget = 2'000'000;
 
 struct SolveLimits {
