@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "board/geometry.h"
+#include "core/data_paths.h"
 #include "platform/files.h"
 #include "presentation/background.h"
 #include "presentation/board_renderer.h"
@@ -101,11 +102,13 @@ int ParseArgs(const std::vector<std::string>& args, RenderArgs& a, std::ostream&
     return 0;
 }
 
-// The program's own directory, where the shipped tilesets and backgrounds lie.
+// The program's data directory, where the shipped tilesets and backgrounds lie: beside the
+// tool, or the installed share directory.
 std::filesystem::path ProgramDir() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path() : exe.parent_path();
+    const std::filesystem::path dir = ec ? std::filesystem::current_path() : exe.parent_path();
+    return FindProgramDir(dir.string()).ProgramDir;
 }
 
 // A shipped picture by caption: the first of the given extensions that exists.

@@ -74,11 +74,6 @@ constexpr const char* S = PreferencesSection;
 // Font sizes outside this range cannot be drawn sensibly; such a value reads as the default.
 constexpr std::int32_t SmallestFont = 4, LargestFont = 96;
 
-std::string WithSeparator(std::string dir) {
-    if (!dir.empty() && dir.back() != '/') dir += '/';
-    return dir;
-}
-
 } // namespace
 
 std::array<std::string, 16> CustomColorsFromText(const std::string& text) {
@@ -110,9 +105,9 @@ std::int32_t StoredFallSpeed(double speed) {
     return static_cast<std::int32_t>(std::trunc(speed));
 }
 
-void PreferencesFile::Read(const std::string& programDir, const std::string& title, int screenWidth,
+void PreferencesFile::Read(const std::string& path, const std::string& title, int screenWidth,
                            int screenHeight, Preferences& prefs, Options& options) {
-    path_ = WithSeparator(programDir) + PreferencesFileName;
+    path_ = path;
     problem_ =
         file_.LoadOwnFile(path_, "The preferences are left as they are there; this "
                                  "session uses the defaults and will not save its settings.");

@@ -67,13 +67,13 @@ std::int32_t StoredFallSpeed(double speed);
 
 class PreferencesFile {
 public:
-    // Reads ProgramDir/Tavuri.ini (a missing or damaged file gives the defaults), counts this
+    // Reads the file at path (a missing or damaged file gives the defaults), counts this
     // start in Launches and writes that at once. A file that exists but cannot be read (or is
     // far too large) gives the defaults and is never written over; Problem() says why. title is the
     // application title, which the file remembers as CurrentVersion; the screen size gives the
     // default window bounds.
-    void Read(const std::string& programDir, const std::string& title, int screenWidth,
-              int screenHeight, Preferences& prefs, Options& options);
+    void Read(const std::string& path, const std::string& title, int screenWidth, int screenHeight,
+              Preferences& prefs, Options& options);
     // Writes every key (all but Launches and Ombrel), CurrentVersion first, the font last.
     // Language is left alone when empty. False when the file could not be written.
     bool Write(const std::string& title, const Preferences& prefs, const Options& options);

@@ -15,12 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string WithSeparator(std::string dir) {
-    if (dir.empty()) dir = "./";
-    if (dir.back() != '/') dir += '/';
-    return dir;
-}
-
 bool EndsWithIgnoringCase(const std::string& name, const std::string& suffix) {
     return name.size() >= suffix.size() &&
            AsciiLower(name.substr(name.size() - suffix.size())) == suffix;
@@ -42,55 +36,73 @@ void SortByName(std::vector<FoundFile>& files) {
 }
 
 // Tunes: "*.mid", or "*.m?d" when the MOD player can play MOD files.
-std::vector<FoundFile> ScanTunes(const std::string& dir, bool modPlayerLoaded) {
+bool IsTune(const std::string& file, bool modPlayerLoaded) {
+    const std::string lower = AsciiLower(file);
+    const std::size_t n = lower.size();
+    const bool mid = EndsWithIgnoringCase(file, ".mid");
+    const bool mxd = n >= 4 && lower[n - 4] == '.' && lower[n - 3] == 'm' && lower[n - 1] == 'd';
+    return mid || (modPlayerLoaded && mxd);
+}
+
+// Backgrounds and tilesets: every file whose lower-cased name contains ".jpg" or ".bmp".
+bool IsPicture(const std::string& file) {
+    const std::string lower = AsciiLower(file);
+    return Contains(lower, ".jpg") || Contains(lower, ".bmp");
+}
+
+// Lists every directory of a scan in turn: a later directory's file takes the place of an
+// earlier one with the same name, so the player's file wins over the shipped one. name gives
+// a file's name, empty for a file the scan skips.
+template <class NameOf>
+std::vector<FoundFile> ScanDirs(const std::vector<std::string>& dirs, NameOf nameOf) {
     std::vector<FoundFile> found;
-    for (const auto& file : ListFiles(dir)) {
-        const std::string lower = AsciiLower(file);
-        const std::size_t n = lower.size();
-        const bool mid = EndsWithIgnoringCase(file, ".mid");
-        const bool mxd =
-            n >= 4 && lower[n - 4] == '.' && lower[n - 3] == 'm' && lower[n - 1] == 'd';
-        if (!(mid || (modPlayerLoaded && mxd))) continue;
-        const std::string name = WithoutExtension(file);
-        if (!name.empty()) found.push_back({name, file});
+    for (const std::string& dir : dirs) {
+        for (const auto& file : ListFiles(dir)) {
+            std::string name = nameOf(file);
+            if (name.empty()) continue;
+            FoundFile entry{std::move(name), file, dir};
+            auto same = std::find_if(found.begin(), found.end(),
+                                     [&](const FoundFile& f) { return f.Name == entry.Name; });
+            if (same != found.end())
+                *same = std::move(entry);
+            else
+                found.push_back(std::move(entry));
+        }
     }
+    return found;
+}
+
+std::vector<FoundFile> ScanTunes(const std::vector<std::string>& dirs, bool modPlayerLoaded) {
+    auto found = ScanDirs(dirs, [&](const std::string& file) {
+        return IsTune(file, modPlayerLoaded) ? WithoutExtension(file) : std::string();
+    });
     SortByName(found);
     return found;
 }
 
-// Backgrounds and tilesets: every file whose lower-cased name contains ".jpg" or ".bmp".
-std::vector<FoundFile> ScanPictures(const std::string& dir) {
-    std::vector<FoundFile> found;
-    for (const auto& file : ListFiles(dir)) {
-        const std::string lower = AsciiLower(file);
-        if (!Contains(lower, ".jpg") && !Contains(lower, ".bmp")) continue;
-        const std::string name = WithoutExtension(file);
-        if (!name.empty()) found.push_back({name, file});
-    }
+std::vector<FoundFile> ScanPictures(const std::vector<std::string>& dirs) {
+    auto found = ScanDirs(dirs, [](const std::string& file) {
+        return IsPicture(file) ? WithoutExtension(file) : std::string();
+    });
     SortByName(found);
     return found;
 }
 
 // Languages: every file, named up to its first dot.
-std::vector<FoundFile> ScanLanguages(const std::string& dir) {
-    std::vector<FoundFile> found;
-    for (const auto& file : ListFiles(dir)) {
-        const std::string name = file.substr(0, file.find('.'));
-        if (!name.empty()) found.push_back({name, file});
-    }
+std::vector<FoundFile> ScanLanguages(const std::vector<std::string>& dirs) {
+    auto found =
+        ScanDirs(dirs, [](const std::string& file) { return file.substr(0, file.find('.')); });
     SortByName(found);
     return found;
 }
 
 // Layouts with the given extension; .lay are named without it, .shp keep their whole name.
-std::vector<FoundFile> ScanLayouts(const std::string& dir, const std::string& extension) {
-    std::vector<FoundFile> found;
-    for (const auto& file : ListFiles(dir)) {
-        if (!EndsWithIgnoringCase(file, extension)) continue;
-        const std::string name = extension == ".shp" ? file : WithoutExtension(file);
-        if (!name.empty()) found.push_back({name, file});
-    }
-    return found;
+std::vector<FoundFile> ScanLayouts(const std::vector<std::string>& dirs,
+                                   const std::string& extension) {
+    return ScanDirs(dirs, [&](const std::string& file) {
+        if (!EndsWithIgnoringCase(file, extension)) return std::string();
+        return extension == ".shp" ? file : WithoutExtension(file);
+    });
 }
 
 int PositionOf(const std::vector<FoundFile>& files, const std::string& name) {
@@ -136,6 +148,7 @@ std::string CopyArgumentInto(const std::string& argument, const std::string& des
     const LayoutReadResult read = ReadLayoutFile(argument, map, title);
     if (!read.Ok()) return read.Message;
     const auto bytes = ReadWholeFile(argument, LayoutFileLimit);
+    fs::create_directories(fs::path(destination).parent_path(), ec);
     if (!bytes || !WriteFileAtomically(destination, *bytes))
         return "The layout \"" + argument + "\" could not be copied into " + destination + ".";
     return {};
@@ -168,28 +181,30 @@ std::string ResourceCatalogue::LayoutName(int number) const {
 
 std::string ResourceCatalogue::LayoutPath(int number) const {
     if (number < 1 || number > LayoutCount()) return {};
-    return ProgramDir + "Layouts/" + Layouts[static_cast<std::size_t>(number - 1)].FileName;
+    return Layouts[static_cast<std::size_t>(number - 1)].Path();
 }
 
 std::string ResourceCatalogue::TunePath(int number) const {
     if (number < 1 || number > static_cast<int>(Tunes.size())) return {};
-    return ProgramDir + "Musics/" + Tunes[static_cast<std::size_t>(number - 1)].FileName;
+    return Tunes[static_cast<std::size_t>(number - 1)].Path();
 }
 
 std::string ResourceCatalogue::BackgroundPath(int menuPosition) const {
     const int i = menuPosition - FirstFoundBackgroundItem;
     if (i < 0 || i >= static_cast<int>(Backgrounds.size())) return {};
-    return ProgramDir + "Backgrounds/" + Backgrounds[static_cast<std::size_t>(i)].FileName;
+    return Backgrounds[static_cast<std::size_t>(i)].Path();
 }
 
 std::string ResourceCatalogue::TilesetPath(int menuPosition) const {
     const int i = menuPosition - FirstFoundTilesetItem;
     if (i < 0 || i >= static_cast<int>(Tilesets.size())) return {};
-    return ProgramDir + "Tilesets/" + Tilesets[static_cast<std::size_t>(i)].FileName;
+    return Tilesets[static_cast<std::size_t>(i)].Path();
 }
 
 std::string ResourceCatalogue::LanguagePath(const std::string& caption) const {
-    const std::string dir = ProgramDir + "Languages/";
+    for (const auto& language : Languages)
+        if (language.Name == caption) return language.Path();
+    const std::string dir = Paths.ShippedDir("Languages");
     return dir + FindFileIgnoringCase(dir, caption + ".txt");
 }
 
@@ -198,16 +213,15 @@ int ResourceCatalogue::LayoutNumber(const std::string& name) const {
     return i < 0 ? 0 : i + 1;
 }
 
-CatalogueError LoadFiles(const std::string& programDir, const std::string& firstArgument,
+CatalogueError LoadFiles(const DataPaths& paths, const std::string& firstArgument,
                          bool modPlayerLoaded, ResourceChoices& choices,
                          ResourceCatalogue& catalogue, StartupProgress& progress) {
     catalogue = ResourceCatalogue{};
-    catalogue.ProgramDir = WithSeparator(programDir);
-    const std::string& dir = catalogue.ProgramDir;
+    catalogue.Paths = paths;
 
     // Tunes.
     progress.Splashing("Checking for MIDI files...");
-    catalogue.Tunes = ScanTunes(dir + "Musics", modPlayerLoaded);
+    catalogue.Tunes = ScanTunes(paths.ScanDirs("Musics"), modPlayerLoaded);
     if (catalogue.Tunes.empty()) return CatalogueError::NoTune;
     if (choices.MidiNumber == -1) {
         const int i = PositionOf(catalogue.Tunes, DefaultTuneName);
@@ -219,12 +233,12 @@ CatalogueError LoadFiles(const std::string& programDir, const std::string& first
 
     // Backgrounds, then tilesets.
     progress.Splashing("Checking for graphics...");
-    catalogue.Backgrounds = ScanPictures(dir + "Backgrounds");
+    catalogue.Backgrounds = ScanPictures(paths.ScanDirs("Backgrounds"));
     choices.Background =
         SettlePicturePosition(choices.Background, catalogue.Backgrounds, FirstFoundBackgroundItem,
                               DefaultBackgroundName, false, BackgroundSolidItem);
     progress.Advance(3);
-    catalogue.Tilesets = ScanPictures(dir + "Tilesets");
+    catalogue.Tilesets = ScanPictures(paths.ScanDirs("Tilesets"));
     choices.Tileset =
         SettlePicturePosition(choices.Tileset, catalogue.Tilesets, FirstFoundTilesetItem,
                               DefaultTilesetName, true, TilesetFromDiskItem);
@@ -232,21 +246,21 @@ CatalogueError LoadFiles(const std::string& programDir, const std::string& first
 
     // Languages.
     progress.Splashing("Checking for languages...");
-    catalogue.Languages = ScanLanguages(dir + "Languages");
+    catalogue.Languages = ScanLanguages(paths.ScanDirs("Languages"));
     catalogue.CheckedLanguage = PositionOf(
         catalogue.Languages, choices.Language.empty() ? DefaultLanguageName : choices.Language);
     progress.Advance(2);
 
     // Layouts.
     progress.Splashing("Checking for layouts...");
-    const std::string layoutsDir = dir + "Layouts/";
+    const std::vector<std::string> layoutDirs = paths.ScanDirs("Layouts");
     const std::string argumentName = ArgumentFileName(firstArgument);
     const std::string lowerArgument = AsciiLower(firstArgument);
     if (!firstArgument.empty()) catalogue.ArgumentProblem = ArgumentFileProblem(firstArgument);
     const bool argumentUsable = !argumentName.empty() && catalogue.ArgumentProblem.empty();
     bool argumentIsLay = argumentUsable && Contains(lowerArgument, ".lay");
     bool argumentIsShp = argumentUsable && !argumentIsLay && Contains(lowerArgument, ".shp");
-    catalogue.CurrentLayoutPath = layoutsDir + argumentName;
+    catalogue.CurrentLayoutPath = paths.LayoutsDir() + argumentName;
     if (argumentIsLay) {
         catalogue.ArgumentProblem = CopyArgumentInto(firstArgument, catalogue.CurrentLayoutPath);
         argumentIsLay = catalogue.ArgumentProblem.empty();
@@ -257,7 +271,7 @@ CatalogueError LoadFiles(const std::string& programDir, const std::string& first
         argumentIsShp = catalogue.ArgumentProblem.empty();
     }
 
-    std::vector<FoundFile> lay = ScanLayouts(layoutsDir, ".lay");
+    std::vector<FoundFile> lay = ScanLayouts(layoutDirs, ".lay");
     SortByName(lay);
     if (lay.size() > MaxLayoutNumber) lay.resize(MaxLayoutNumber);
     catalogue.LayLayoutCount = static_cast<int>(lay.size());
@@ -275,7 +289,7 @@ CatalogueError LoadFiles(const std::string& programDir, const std::string& first
             if (lay[static_cast<std::size_t>(i)].FileName == argumentName)
                 choices.ScoreCategory = catalogue.ArgumentLayout = i + 1;
     }
-    for (const auto& shp : ScanLayouts(layoutsDir, ".shp")) {
+    for (const auto& shp : ScanLayouts(layoutDirs, ".shp")) {
         if (catalogue.LayoutCount() >= MaxLayoutNumber) break;
         catalogue.Layouts.push_back(shp);
         if (argumentIsShp && shp.FileName == argumentName) {
@@ -310,27 +324,33 @@ CatalogueError LoadFiles(const std::string& programDir, const std::string& first
     return CatalogueError::None;
 }
 
-std::string CatalogueErrorMessage(CatalogueError error, const std::string& programDir) {
-    const std::string dir = WithSeparator(programDir);
+std::string CatalogueErrorMessage(CatalogueError error, const DataPaths& paths) {
+    auto where = [&](const std::string& sub) {
+        std::string text;
+        for (const auto& dir : paths.ScanDirs(sub))
+            text += (text.empty() ? "" : " or ") + dir.substr(0, dir.size() - 1);
+        return text;
+    };
     switch (error) {
     case CatalogueError::NoTune:
-        return "Tavuri cannot start: no tune (.mid file) was found in " + dir + "Musics";
+        return "Tavuri cannot start: no tune (.mid file) was found in " + where("Musics");
     case CatalogueError::NoLayout:
-        return "Tavuri cannot start: no layout (.lay or .shp file) was found in " + dir + "Layouts";
+        return "Tavuri cannot start: no layout (.lay or .shp file) was found in " +
+               where("Layouts");
     case CatalogueError::None:
         break;
     }
     return {};
 }
 
-int MoveOldTilesets(const std::string& programDir) {
-    const std::string tilesets = WithSeparator(programDir) + "Tilesets/";
+int MoveOldTilesets(const DataPaths& paths) {
+    const std::string tilesets = paths.TilesetsDir();
     static constexpr std::array<const char*, 4> oldFiles = {"pai.bmp", "pai256.bmp", "darkpai.bmp",
                                                             "bluepai.bmp"};
     for (const char* file : oldFiles)
         if (!FileExists(tilesets + file)) return 0;
     std::error_code ec;
-    const std::string backup = tilesets + "Backup/";
+    const std::string backup = paths.TilesetBackupDir();
     fs::create_directories(backup, ec);
     if (!fs::is_directory(backup, ec)) return 0;
     int moved = 0;

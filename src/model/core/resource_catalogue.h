@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_paths.h"
 #include "core/startup_progress.h"
 
 namespace tavuri {
@@ -27,8 +28,10 @@ inline constexpr int FirstFoundTilesetItem = 3;
 inline constexpr int MaxLayoutNumber = 999;
 
 struct FoundFile {
-    std::string Name;     // as the menu shows it
-    std::string FileName; // exactly as found in the directory
+    std::string Name;      // as the menu shows it
+    std::string FileName;  // exactly as found in the directory
+    std::string Directory; // where it was found, with a trailing separator
+    std::string Path() const { return Directory + FileName; }
     friend bool operator==(const FoundFile&, const FoundFile&) = default;
 };
 
@@ -45,7 +48,7 @@ struct ResourceChoices {
 };
 
 struct ResourceCatalogue {
-    std::string ProgramDir;             // with a trailing separator
+    DataPaths Paths;
     std::vector<FoundFile> Tunes;       // tune n is Tunes[n - 1]
     std::vector<FoundFile> Backgrounds; // menu position FirstFoundBackgroundItem + index
     std::vector<FoundFile> Tilesets;    // menu position FirstFoundTilesetItem + index
@@ -73,21 +76,22 @@ struct ResourceCatalogue {
 
 enum class CatalogueError { None, NoTune, NoLayout };
 
-// Scans the five directories below programDir, takes a layout named by firstArgument into
-// Layouts (by its file name only, and only once it has been read as a layout: a file that
-// cannot be read is never copied and never replaces one there), and settles the choices. On an
-// error the catalogue is incomplete and start-up cannot go on. The hall of fame is read afterwards
-// by the caller.
-CatalogueError LoadFiles(const std::string& programDir, const std::string& firstArgument,
+// Scans the five resource directories (the shipped ones and the player's), takes a layout named
+// by firstArgument into the player's Layouts (by its file name only, and only once it has been read
+// as a layout: a file that cannot be read is never copied and never replaces one there), and
+// settles the choices. On an error the catalogue is incomplete and start-up cannot go on. The hall
+// of fame is read afterwards by the caller.
+CatalogueError LoadFiles(const DataPaths& paths, const std::string& firstArgument,
                          bool modPlayerLoaded, ResourceChoices& choices,
                          ResourceCatalogue& catalogue, StartupProgress& progress);
 
 // A line for the player on stderr when start-up cannot go on.
-std::string CatalogueErrorMessage(CatalogueError error, const std::string& programDir);
+std::string CatalogueErrorMessage(CatalogueError error, const DataPaths& paths);
 
-// Moves the tilesets of an older installation into Tilesets/Backup when all four are there.
-// Returns how many files were moved.
-int MoveOldTilesets(const std::string& programDir);
+// Moves the tilesets of an older installation into Tilesets/Backup when all four are there (in
+// the player's tilesets directory: the shipped one is never changed). Returns how many files
+// were moved.
+int MoveOldTilesets(const DataPaths& paths);
 
 // Case-insensitive text order (ASCII letters folded), ties by bytes so the order is total.
 bool LessIgnoringCase(const std::string& a, const std::string& b);

@@ -24,10 +24,13 @@ bool InCategories(std::int32_t category, std::initializer_list<std::int32_t> cat
 } // namespace
 
 TTavuri::TTavuri(Frontend& front, const Ticks& ticks, std::string programDir)
+    : TTavuri(front, ticks, DataPaths(std::move(programDir))) {}
+
+TTavuri::TTavuri(Frontend& front, const Ticks& ticks, const DataPaths& paths)
     : Window(front), TicksRef(ticks), OnePlayerGame(std::make_unique<Solitaire>(*this)),
       TwoPlayerGame(std::make_unique<TwoPlayerSolitaire>(*this)) {
-    if (!programDir.empty() && programDir.back() != '/') programDir += '/';
-    Vars.ProgramDir = std::move(programDir);
+    Vars.Paths = paths;
+    Vars.ProgramDir = paths.ProgramDir();
     Vars.CurrentLayoutTitle = texts::ExternalLayout;
     TileBoard.TilesAtStart = TileBoard.TilesLeft = 144;
     PlugGame(GameMode::Hashira, std::make_unique<Hashira>(*this));

@@ -12,6 +12,7 @@
 #include "board/board.h"
 #include "board/geometry.h"
 #include "board/random.h"
+#include "core/data_paths.h"
 #include "core/frontend.h"
 #include "core/game.h"
 #include "core/game_mode.h"
@@ -38,7 +39,8 @@ struct SharedVariables {
     std::int32_t CheckedLayout = 0;       // the layout item that carries the check mark, 0 = none
     std::string CurrentLayoutPath;
     std::string CurrentLayoutTitle;
-    std::string ProgramDir; // ends with a separator
+    std::string ProgramDir; // ends with a separator; the shipped data
+    DataPaths Paths;        // where the files written go, and what the scans list
     std::string PlayerName = "Player1";
     std::int32_t GameSeed = 0; // the seed of a specific game
     bool FirstShow = false;
@@ -65,6 +67,7 @@ struct KeyFlags {
 class TTavuri {
 public:
     TTavuri(Frontend& front, const Ticks& ticks, std::string programDir);
+    TTavuri(Frontend& front, const Ticks& ticks, const DataPaths& paths);
     ~TTavuri();
     TTavuri(const TTavuri&) = delete;
     TTavuri& operator=(const TTavuri&) = delete;

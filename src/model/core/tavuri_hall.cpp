@@ -6,7 +6,7 @@
 namespace tavuri {
 
 void TTavuri::ReadHallOfFame() {
-    Hall.Load(Vars.ProgramDir + HallFileName, Vars.LayoutNames);
+    Hall.Load(Vars.Paths.HallOfFamePath(), Vars.LayoutNames);
     if (!Hall.LoadProblem().empty()) Window.ShowMessage(Hall.LoadProblem());
 }
 
@@ -18,8 +18,8 @@ bool TTavuri::SaveHallOfFame() {
     if (Hall.Save()) return true;
     // A file that could not be read was reported once at start; it stays as it is.
     if (Hall.LoadProblem().empty())
-        Window.ShowMessage(std::string("The hall of fame could not be written to ") + HallFileName +
-                           ".");
+        Window.ShowMessage("The hall of fame could not be written to " +
+                           Vars.Paths.HallOfFamePath() + ".");
     return false;
 }
 

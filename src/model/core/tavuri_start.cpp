@@ -118,7 +118,7 @@ void TTavuri::LoadLayoutClick(std::int32_t number) {
     const bool shp = IsShpPath(name);
     // A layout that cannot be read leaves the running game as it was, its category included.
     const SharedVariables before = Vars;
-    Vars.CurrentLayoutPath = Vars.ProgramDir + "Layouts/" + name + (shp ? "" : ".lay");
+    Vars.CurrentLayoutPath = Vars.Paths.FindFile("Layouts", name + (shp ? "" : ".lay"));
     Vars.ScoreCategory = number;
     Vars.CheckedLayout = number;
     const bool read =
@@ -156,7 +156,7 @@ bool TTavuri::ReadLayout(const std::string& path, bool shp, bool fallingBack) {
             Window.ShowMessage(r.Message + "\r\n" + texts::NoFallbackLayout);
             return false;
         }
-        const std::string fallbackPath = Vars.ProgramDir + "Layouts/" + fallback + ".lay";
+        const std::string fallbackPath = Vars.Paths.FindFile("Layouts", fallback + ".lay");
         LayoutMap fallbackMap;
         std::string fallbackTitle;
         if (!ReadLayFile(fallbackPath, fallbackMap, fallbackTitle).Ok()) {

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "layouts/layout_paths.h"
 #include "platform/files.h"
 
 namespace tavuri {
@@ -36,11 +35,11 @@ bool WriteFavourites(const std::string& path, const std::vector<std::string>& na
     return WriteFileAtomically(path, text);
 }
 
-std::vector<std::string> LoadOrCreateFavourites(const std::string& programDir) {
-    std::string dir = programDir;
-    if (!dir.empty() && dir.back() != '/') dir += '/';
-    const std::string path = FavouritesPath(dir);
+std::vector<std::string> LoadOrCreateFavourites(const DataPaths& paths) {
+    const std::string path = paths.FavouritesPath();
     if (FileExists(path)) return ReadFavourites(path);
+    if (FileExists(paths.ShippedFavouritesPath()))
+        return ReadFavourites(paths.ShippedFavouritesPath());
     auto names = DefaultFavourites();
     WriteFavourites(path, names);
     return names;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/data_paths.h"
+
 namespace tavuri {
 
 inline constexpr const char* FavouritesFileName = "Favelay.ini";
@@ -15,9 +17,9 @@ std::vector<std::string> DefaultFavourites(); // "Arena", "N for Nomera", "Tradi
 std::vector<std::string> ReadFavourites(const std::string& path);
 bool WriteFavourites(const std::string& path, const std::vector<std::string>& names);
 
-// Start-up: the list from ProgramDir/Favelay.ini, or the default list, written there at once
-// when the file is missing.
-std::vector<std::string> LoadOrCreateFavourites(const std::string& programDir);
+// Start-up: the list from the player's Favelay.ini, else from the shipped one, else the default
+// list, written to the player's file at once.
+std::vector<std::string> LoadOrCreateFavourites(const DataPaths& paths);
 
 // The order of a sorted list box: case-insensitive, as the entries loaded from the file
 // are placed.

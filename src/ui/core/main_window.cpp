@@ -39,8 +39,10 @@ QCursor CursorFromResource(const QString& path, Qt::CursorShape fallback) {
 } // namespace
 
 MainWindow::MainWindow(std::string programDir, const Ticks& ticks, QWidget* parent)
-    : QMainWindow(parent), programDir_(std::move(programDir)), ticks_(ticks) {
-    if (!programDir_.empty() && programDir_.back() != '/') programDir_ += '/';
+    : MainWindow(DataPaths(std::move(programDir)), ticks, parent) {}
+
+MainWindow::MainWindow(const DataPaths& paths, const Ticks& ticks, QWidget* parent)
+    : QMainWindow(parent), paths_(paths), programDir_(paths.ProgramDir()), ticks_(ticks) {
     setObjectName("Tavuri");
     setWindowTitle(QString::fromLatin1(ApplicationTitle));
     QPalette black = palette();
@@ -69,7 +71,7 @@ MainWindow::MainWindow(std::string programDir, const Ticks& ticks, QWidget* pare
     welcome_ = new WelcomePanel(game_picture_);
     welcome_->hide();
 
-    game_ = std::make_unique<TTavuri>(*this, ticks_, programDir_);
+    game_ = std::make_unique<TTavuri>(*this, ticks_, paths_);
     renderer_ =
         std::make_unique<BoardRenderer>(game_->TheBoard(), game_->Geometry(), tileset_, view_);
     renderer_->Resize(pictureSize_);

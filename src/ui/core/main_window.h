@@ -48,8 +48,10 @@ inline constexpr const char* ApplicationTitle = "Tavuri 8.42";
 class MainWindow : public QMainWindow, public Frontend {
     Q_OBJECT
 public:
-    // programDir: where the data directories and the preferences live. ticks: the one time
+    // paths: where the shipped data lies and where the files written go. ticks: the one time
     // source (the system's in the game, a manual one in tests).
+    MainWindow(const DataPaths& paths, const Ticks& ticks, QWidget* parent = nullptr);
+    // Everything in one writable programDir.
     MainWindow(std::string programDir, const Ticks& ticks, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -219,7 +221,8 @@ private:
     void PaintPanel();
     void PaintCurrentTile();
 
-    std::string programDir_;
+    DataPaths paths_;
+    std::string programDir_; // the shipped data
     const Ticks& ticks_;
     std::unique_ptr<TTavuri> game_;
     PreferencesFile prefsFile_;

@@ -71,12 +71,15 @@ bool MainWindow::Init(const std::string& firstArgument, StartupProgress& progres
     resize(std::min(800, screen.width()), std::min(600, screen.height()) - 24);
     progress.Advance(10);
 
+    // The player's directories, when they are not the program's, are made at the first start.
+    paths_.CreateWritableDirs();
     // Temporary files of a write that a crash cut short are of no use to anyone.
-    for (const char* sub : {"", "Layouts", "Savegame"})
-        RemoveOrphanedTemporaries(programDir_ + sub);
+    for (const std::string& dir :
+         {paths_.ConfigDir(), paths_.DataDir(), paths_.LayoutsDir(), paths_.SavegameDir()})
+        RemoveOrphanedTemporaries(dir);
     progress.Splashing("Loading preferences...");
-    prefsFile_.Read(programDir_, ApplicationTitle, screen.width(), screen.height(), prefs_,
-                    game_->Settings());
+    prefsFile_.Read(paths_.PreferencesPath(), ApplicationTitle, screen.width(), screen.height(),
+                    prefs_, game_->Settings());
     if (!prefsFile_.Problem().empty()) ShowMessage(prefsFile_.Problem());
     if (!prefsFile_.WriteProblem().empty()) ShowMessage(prefsFile_.WriteProblem());
     game_->Shared().PlayerName = prefs_.PlayerName;
@@ -86,7 +89,7 @@ bool MainWindow::Init(const std::string& firstArgument, StartupProgress& progres
     for (int i = 0; i < 16; ++i)
         QColorDialog::setCustomColor(i, CustomColour(prefs_.CustomColors[static_cast<size_t>(i)]));
 
-    MoveOldTilesets(programDir_);
+    MoveOldTilesets(paths_);
     progress.Advance(5);
     // The display switch: every display we run on has 16 bits or more, so it stays as it is.
     progress.Advance(5);
@@ -97,9 +100,9 @@ bool MainWindow::Init(const std::string& firstArgument, StartupProgress& progres
 
     ResourceChoices& choices = prefs_.Resources;
     const CatalogueError error =
-        LoadFiles(programDir_, firstArgument, false, choices, catalogue_, progress);
+        LoadFiles(paths_, firstArgument, false, choices, catalogue_, progress);
     if (error != CatalogueError::None) {
-        startError_ = CatalogueErrorMessage(error, programDir_);
+        startError_ = CatalogueErrorMessage(error, paths_);
         return false;
     }
     SharedVariables& vars = game_->Shared();
@@ -115,7 +118,7 @@ bool MainWindow::Init(const std::string& firstArgument, StartupProgress& progres
     if (choices.Language.empty()) ChooseLanguage();
 
     progress.Splashing("Initializing...");
-    favourites_ = LoadOrCreateFavourites(programDir_);
+    favourites_ = LoadOrCreateFavourites(paths_);
     ShowLayouts();
     progress.Advance(5);
 
@@ -140,8 +143,9 @@ void MainWindow::StartDecoding() {
     } else {
         const int i = r.Background - FirstFoundBackgroundItem;
         if (i >= 0 && i < static_cast<int>(catalogue_.Backgrounds.size()))
-            background = BackgroundEntryFile(programDir_ + "Backgrounds",
-                                             catalogue_.Backgrounds[static_cast<size_t>(i)].Name);
+            background =
+                BackgroundEntryFile(catalogue_.Backgrounds[static_cast<size_t>(i)].Directory,
+                                    catalogue_.Backgrounds[static_cast<size_t>(i)].Name);
     }
     if (!background.empty() && FileExists(background))
         backgroundDecoding_ =
@@ -324,7 +328,7 @@ void MainWindow::FinishInit() {
     if (!LoadTileset()) {
         ShowMessage("No tileset could be loaded, so Tavuri cannot start. Put a tileset picture "
                     "(.bmp or .jpg) in " +
-                    programDir_ + "Tilesets and start it again.");
+                    paths_.PlayerDir("Tilesets") + " and start it again.");
         close();
         QMetaObject::invokeMethod(
             qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
@@ -481,7 +485,7 @@ bool MainWindow::LoadTileset() {
     if (picture.isNull()) {
         // Only when no tileset at all can be loaded is the player asked for one.
         ShowMessage((error.empty() ? std::string() : error + "\n") + "No tileset was found in " +
-                    programDir_ + "Tilesets. Please choose a tileset picture.");
+                    paths_.PlayerDir("Tilesets") + ". Please choose a tileset picture.");
         const std::string path = QFileDialog::getOpenFileName(
                                      this, QStringLiteral("Please choose a Tileset bitmap file"),
                                      QString::fromStdString(programDir_ + "Tilesets"),
@@ -514,10 +518,12 @@ void MainWindow::LoadBackground() {
         choice.Path = prefs_.Resources.LastLoadedBackground;
     } else {
         choice.Source = BackgroundSource::Entry;
-        choice.Path = programDir_ + "Backgrounds";
+        choice.Path = paths_.ShippedDir("Backgrounds");
         const int i = position - FirstFoundBackgroundItem;
-        if (i >= 0 && i < static_cast<int>(catalogue_.Backgrounds.size()))
+        if (i >= 0 && i < static_cast<int>(catalogue_.Backgrounds.size())) {
+            choice.Path = catalogue_.Backgrounds[static_cast<size_t>(i)].Directory;
             choice.Caption = catalogue_.Backgrounds[static_cast<size_t>(i)].Name;
+        }
     }
     QImage prepared = backgroundBitmap_;
     std::string error;

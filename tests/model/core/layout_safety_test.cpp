@@ -120,7 +120,8 @@ protected:
     }
     CatalogueError Load(const std::string& argument) {
         choices = {};
-        return LoadFiles(dir.Path().string(), argument, false, choices, catalogue, progress);
+        return LoadFiles(DataPaths(dir.Path().string()), argument, false, choices, catalogue,
+                         progress);
     }
     struct : StartupProgress {
         void Splashing(const std::string&) override {}

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/data_paths.h"
 #include "core/preferences.h"
 #include "platform/files.h"
 #include "platform/ini.h"
@@ -26,7 +27,8 @@ struct Loaded {
 };
 
 void Read(const test::ScratchDir& dir, Loaded& l, int screenWidth = 1280, int screenHeight = 800) {
-    l.File.Read(dir.Path().string(), Title, screenWidth, screenHeight, l.Prefs, l.Opts);
+    l.File.Read(DataPaths(dir.Path().string()).PreferencesPath(), Title, screenWidth, screenHeight,
+                l.Prefs, l.Opts);
 }
 
 TEST(PreferencesTest, NoFileGivesTheDefaults) {

@@ -36,7 +36,8 @@ protected:
         return names;
     }
     CatalogueError Load(const std::string& argument = "", bool mod = false) {
-        return LoadFiles(dir.Path().string(), argument, mod, choices, catalogue, progress);
+        return LoadFiles(DataPaths(dir.Path().string()), argument, mod, choices, catalogue,
+                         progress);
     }
     test::ScratchDir dir;
     ResourceChoices choices;
@@ -56,8 +57,9 @@ TEST_F(CatalogueTest, LayoutsAreSortedIgnoringCaseAndShpFollow) {
     EXPECT_EQ(catalogue.LayLayoutCount, 3);
     EXPECT_EQ(choices.ScoreCategory, 3) << "a first run makes Traditional current";
     EXPECT_EQ(catalogue.CurrentLayout, 3);
-    EXPECT_EQ(catalogue.CurrentLayoutPath, catalogue.ProgramDir + "Layouts/Traditional.lay");
-    EXPECT_EQ(catalogue.LayoutPath(4), catalogue.ProgramDir + "Layouts/Pyramid.shp");
+    EXPECT_EQ(catalogue.CurrentLayoutPath,
+              catalogue.Paths.ProgramDir() + "Layouts/Traditional.lay");
+    EXPECT_EQ(catalogue.LayoutPath(4), catalogue.Paths.ProgramDir() + "Layouts/Pyramid.shp");
     EXPECT_EQ(catalogue.LayoutNumber("arena2"), 2);
     EXPECT_EQ(catalogue.LayoutName(5), "");
 }
@@ -100,7 +102,7 @@ TEST_F(CatalogueTest, WithoutTraditionalTheFirstLayoutServes) {
     Put("Layouts/Arena.lay");
     ASSERT_EQ(Load(), CatalogueError::None);
     EXPECT_EQ(choices.ScoreCategory, 1);
-    EXPECT_EQ(catalogue.CurrentLayoutPath, catalogue.ProgramDir + "Layouts/Arena.lay");
+    EXPECT_EQ(catalogue.CurrentLayoutPath, catalogue.Paths.ProgramDir() + "Layouts/Arena.lay");
 }
 
 TEST_F(CatalogueTest, OnlyShpLayoutsStillGiveAFileToLoad) {
@@ -108,7 +110,7 @@ TEST_F(CatalogueTest, OnlyShpLayoutsStillGiveAFileToLoad) {
     Put("Layouts/Pyramid.shp");
     ASSERT_EQ(Load(), CatalogueError::None);
     EXPECT_EQ(catalogue.CurrentLayout, 1);
-    EXPECT_EQ(catalogue.CurrentLayoutPath, catalogue.ProgramDir + "Layouts/Pyramid.shp");
+    EXPECT_EQ(catalogue.CurrentLayoutPath, catalogue.Paths.ProgramDir() + "Layouts/Pyramid.shp");
 }
 
 TEST_F(CatalogueTest, LayoutArgumentIsCopiedInByFileNameOnly) {
@@ -123,10 +125,10 @@ TEST_F(CatalogueTest, LayoutArgumentIsCopiedInByFileNameOnly) {
     // A path that climbs out still lands in Layouts under its last component.
     const std::string argument = (elsewhere.Path() / "deep" / ".." / "deep" / "New.lay").string();
     ASSERT_EQ(Load(argument), CatalogueError::None);
-    EXPECT_EQ(ReadWholeFile(catalogue.ProgramDir + "Layouts/New.lay"), layout);
+    EXPECT_EQ(ReadWholeFile(catalogue.Paths.ProgramDir() + "Layouts/New.lay"), layout);
     EXPECT_EQ(catalogue.LayoutNumber("New"), 2);
     EXPECT_EQ(choices.ScoreCategory, 2);
-    EXPECT_EQ(catalogue.CurrentLayoutPath, catalogue.ProgramDir + "Layouts/New.lay");
+    EXPECT_EQ(catalogue.CurrentLayoutPath, catalogue.Paths.ProgramDir() + "Layouts/New.lay");
     EXPECT_TRUE(FileExists(source)) << "the original stays";
 }
 
@@ -138,13 +140,14 @@ TEST_F(CatalogueTest, ArgumentsThatNameNoUsableFileChangeNothing) {
         SCOPED_TRACE(argument);
         choices = {};
         ASSERT_EQ(Load(argument), CatalogueError::None);
-        EXPECT_EQ(ReadWholeFile(catalogue.ProgramDir + "Layouts/Traditional.lay"), "ours");
+        EXPECT_EQ(ReadWholeFile(catalogue.Paths.ProgramDir() + "Layouts/Traditional.lay"), "ours");
         EXPECT_EQ(catalogue.LayoutCount(), 1);
-        EXPECT_EQ(catalogue.CurrentLayoutPath, catalogue.ProgramDir + "Layouts/Traditional.lay");
+        EXPECT_EQ(catalogue.CurrentLayoutPath,
+                  catalogue.Paths.ProgramDir() + "Layouts/Traditional.lay");
     }
     // The layout already in the directory, given by its own path, is left as it is.
     ASSERT_EQ(Load((dir.Path() / "Layouts" / "Traditional.lay").string()), CatalogueError::None);
-    EXPECT_EQ(ReadWholeFile(catalogue.ProgramDir + "Layouts/Traditional.lay"), "ours");
+    EXPECT_EQ(ReadWholeFile(catalogue.Paths.ProgramDir() + "Layouts/Traditional.lay"), "ours");
 }
 
 TEST_F(CatalogueTest, PicturePositionsFallBack) {
@@ -184,7 +187,7 @@ TEST_F(CatalogueTest, PicturePositionsFallBack) {
             SCOPED_TRACE(std::string("background ") + c.what);
             ResourceChoices ch;
             ch.Background = c.stored;
-            ASSERT_EQ(LoadFiles(d.Path().string(), "", false, ch, catalogue, progress),
+            ASSERT_EQ(LoadFiles(DataPaths(d.Path().string()), "", false, ch, catalogue, progress),
                       CatalogueError::None);
             EXPECT_EQ(ch.Background, c.want);
             EXPECT_EQ(catalogue.Backgrounds.size(), 5u);
@@ -194,13 +197,15 @@ TEST_F(CatalogueTest, PicturePositionsFallBack) {
             SCOPED_TRACE(std::string("tileset ") + c.what);
             ResourceChoices ch;
             ch.Tileset = c.stored;
-            ASSERT_EQ(LoadFiles(d.Path().string(), "", false, ch, catalogue, progress),
+            ASSERT_EQ(LoadFiles(DataPaths(d.Path().string()), "", false, ch, catalogue, progress),
                       CatalogueError::None);
             EXPECT_EQ(ch.Tileset, c.want);
         }
         if (withDefault) {
-            EXPECT_EQ(catalogue.TilesetPath(5), catalogue.ProgramDir + "Tilesets/Ivory.jpg");
-            EXPECT_EQ(catalogue.BackgroundPath(4), catalogue.ProgramDir + "Backgrounds/b.BMP");
+            EXPECT_EQ(catalogue.TilesetPath(5),
+                      catalogue.Paths.ProgramDir() + "Tilesets/Ivory.jpg");
+            EXPECT_EQ(catalogue.BackgroundPath(4),
+                      catalogue.Paths.ProgramDir() + "Backgrounds/b.BMP");
             EXPECT_EQ(catalogue.BackgroundPath(1), "");
         }
     }
@@ -225,7 +230,7 @@ TEST_F(CatalogueTest, TunesFollowTheModPlayerAndTheStoredNumber) {
     EXPECT_EQ(choices.MidiNumber, 2) << "Endless when nothing is stored";
     ASSERT_EQ(Load("", true), CatalogueError::None);
     EXPECT_EQ(Names(catalogue.Tunes), (std::vector<std::string>{"a", "b", "c", "Endless"}));
-    EXPECT_EQ(catalogue.TunePath(2), catalogue.ProgramDir + "Musics/b.mod");
+    EXPECT_EQ(catalogue.TunePath(2), catalogue.Paths.ProgramDir() + "Musics/b.mod");
     const std::pair<int, int> stored[] = {{99, 4}, {0, 1}, {-7, 1}, {3, 3}};
     for (auto [in, want] : stored) {
         choices.MidiNumber = in;
@@ -246,7 +251,8 @@ TEST_F(CatalogueTest, LanguagesAreNamedUpToTheFirstDot) {
     choices.Language = "Francais";
     ASSERT_EQ(Load(), CatalogueError::None);
     EXPECT_EQ(catalogue.CheckedLanguage, 1);
-    EXPECT_EQ(catalogue.LanguagePath("Francais"), catalogue.ProgramDir + "Languages/Francais.txt");
+    EXPECT_EQ(catalogue.LanguagePath("Francais"),
+              catalogue.Paths.ProgramDir() + "Languages/Francais.txt");
     choices.Language = "Klingon";
     ASSERT_EQ(Load(), CatalogueError::None);
     EXPECT_EQ(catalogue.CheckedLanguage, -1);
@@ -258,9 +264,11 @@ TEST_F(CatalogueTest, MissingTuneOrLayoutStopsStartUp) {
     Put("Musics/Endless.mid");
     fs::remove(dir.Path() / "Layouts" / "Traditional.lay");
     EXPECT_EQ(Load(), CatalogueError::NoLayout);
-    EXPECT_NE(CatalogueErrorMessage(CatalogueError::NoLayout, dir.Path().string()).find("Layouts"),
+    EXPECT_NE(CatalogueErrorMessage(CatalogueError::NoLayout, DataPaths(dir.Path().string()))
+                  .find("Layouts"),
               std::string::npos);
-    EXPECT_NE(CatalogueErrorMessage(CatalogueError::NoTune, dir.Path().string()).find("Musics"),
+    EXPECT_NE(CatalogueErrorMessage(CatalogueError::NoTune, DataPaths(dir.Path().string()))
+                  .find("Musics"),
               std::string::npos);
 }
 
@@ -285,23 +293,24 @@ TEST(OldTilesets, MoveOnceWhenAllFourAreThere) {
     fs::create_directories(dir.Path() / "Tilesets");
     for (const char* f : {"pai.bmp", "pai256.bmp", "darkpai.bmp"})
         dir.Write(std::string("Tilesets/") + f, "old");
-    EXPECT_EQ(MoveOldTilesets(dir.Path().string()), 0) << "three of four: nothing moves";
+    EXPECT_EQ(MoveOldTilesets(DataPaths(dir.Path().string())), 0) << "three of four: nothing moves";
     EXPECT_FALSE(fs::exists(dir.Path() / "Tilesets" / "Backup"));
     dir.Write("Tilesets/bluepai.bmp", "old");
-    EXPECT_EQ(MoveOldTilesets(dir.Path().string()), 4);
+    EXPECT_EQ(MoveOldTilesets(DataPaths(dir.Path().string())), 4);
     for (const char* f : {"pai.bmp", "pai256.bmp", "darkpai.bmp", "bluepai.bmp"}) {
         EXPECT_TRUE(fs::exists(dir.Path() / "Tilesets" / "Backup" / f)) << f;
         EXPECT_FALSE(fs::exists(dir.Path() / "Tilesets" / f)) << f;
     }
-    EXPECT_EQ(MoveOldTilesets(dir.Path().string()), 0) << "the second start finds nothing";
+    EXPECT_EQ(MoveOldTilesets(DataPaths(dir.Path().string())), 0)
+        << "the second start finds nothing";
 }
 
 TEST(Favourites, MissingFileGetsTheDefaultListWrittenAtOnce) {
     test::ScratchDir dir;
-    EXPECT_EQ(LoadOrCreateFavourites(dir.Path().string()), DefaultFavourites());
+    EXPECT_EQ(LoadOrCreateFavourites(DataPaths(dir.Path().string())), DefaultFavourites());
     EXPECT_EQ(ReadWholeFile(dir.File("Favelay.ini")), "Arena\r\nN for Nomera\r\nTraditional\r\n");
     dir.Write("Favelay.ini", "Zen\nArena\r\n\r\nPyramid.shp");
-    EXPECT_EQ(LoadOrCreateFavourites(dir.Path().string()),
+    EXPECT_EQ(LoadOrCreateFavourites(DataPaths(dir.Path().string())),
               (std::vector<std::string>{"Zen", "Arena", "Pyramid.shp"}));
 }
 
