@@ -4,10 +4,16 @@
 #include <QMessageBox>
 
 #include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
+#include <memory>
+#include <pwd.h>
 #include <string_view>
+#include <unistd.h>
 
+#include "core/data_paths.h"
 #include "platform/ticks.h"
+#include "ui/core/autoplay.h"
 #include "ui/core/main_window.h"
 #include "ui/core/signal_closer.h"
 #include "ui/core/splash_window.h"
@@ -22,6 +28,21 @@ void PrintHelp() {
                 "  --            what follows is a FILE even if it starts with '-'\n"
                 "  --help        show this text and exit\n"
                 "  --version     show the version and exit\n");
+}
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// The environment that places the player's files; without HOME, the account's home directory.
+tavuri::PlayerEnvironment ReadPlayerEnvironment() {
+    tavuri::PlayerEnvironment env{Variable("HOME"), Variable("XDG_CONFIG_HOME"),
+                                  Variable("XDG_DATA_HOME")};
+    if (env.Home.empty())
+        if (const passwd* account = getpwuid(getuid()); account != nullptr && account->pw_dir)
+            env.Home = account->pw_dir;
+    return env;
 }
 
 } // namespace
@@ -55,19 +76,28 @@ int main(int argc, char* argv[]) {
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(tavuri::ApplicationTitle));
-    // Everything the game reads and writes lies beside the program.
-    const QString programDir = QCoreApplication::applicationDirPath();
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tavuri.Tavuri"));
+    // The shipped data lies beside the program or in the installed share directory; what the
+    // game writes goes beside it when that directory is writable, else to the player's.
+    const tavuri::DataPaths paths = tavuri::DataPaths::For(
+        tavuri::FindProgramDir(QCoreApplication::applicationDirPath().toStdString()),
+        ReadPlayerEnvironment());
     if (!firstArgument.empty())
         firstArgument =
             QDir().absoluteFilePath(QString::fromStdString(firstArgument)).toStdString();
-    QDir::setCurrent(programDir);
+    QDir::setCurrent(QString::fromStdString(paths.ProgramDir()));
 
     tavuri::SplashWindow splash(QImage(QStringLiteral(":/bitmaps/50.png")),
                                 QString::fromLatin1(tavuri::ApplicationTitle));
     splash.show();
     QCoreApplication::processEvents();
     tavuri::SystemTicks ticks;
-    tavuri::MainWindow window(programDir.toStdString(), ticks);
+    tavuri::MainWindow window(paths, ticks);
+    // Whole-program tests let the game play itself through the window (see autoplay.h); it
+    // answers the dialogs of start-up too.
+    std::unique_ptr<tavuri::Autoplay> autoplay;
+    if (!Variable("TAVURI_AUTOPLAY").empty())
+        autoplay = std::make_unique<tavuri::Autoplay>(window, stdout);
     if (!window.Init(firstArgument, splash)) {
         // Said on stderr for a terminal, and in a box for a desktop launch.
         std::fprintf(stderr, "%s\n", window.StartError().c_str());
