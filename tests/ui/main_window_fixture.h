@@ -23,6 +23,7 @@
 #include "board/tile_set.h"
 #include "core/tavuri.h"
 #include "support/test_paths.h"
+#include "ui/core/autoplay.h"
 #include "ui/core/game_picture.h"
 #include "ui/core/main_window.h"
 
@@ -91,24 +92,12 @@ protected:
     TTavuri& Game() { return window->Game(); }
 
     // Two free tiles of one match group, or nothing.
-    std::optional<std::pair<int, int>> FreePair() {
-        const Board& board = Game().TheBoard();
-        for (int a = 1; a <= TileCount; ++a) {
-            if (!board.Place(a).OnBoard() || !Dispo(board, Game().Mode(), a)) continue;
-            for (int b = a + 1; b <= TileCount; ++b)
-                if (MatchGroup(a) == MatchGroup(b) && board.Place(b).OnBoard() &&
-                    Dispo(board, Game().Mode(), b))
-                    return std::pair{a, b};
-        }
-        return std::nullopt;
-    }
+    std::optional<std::pair<int, int>> FreePair() { return FindFreePair(Game()); }
 
     // The pixel of the game picture at the middle of a tile's face.
     QPoint Centre(int tile) {
         const BoardGeometry& g = Game().Geometry();
-        const TilePosition p = Game().TheBoard().Place(tile);
-        const QPoint at(g.CoordX(p.Column - 1, p.Level - 1) + g.TileWidth / 2,
-                        g.CoordY(p.Row - 1, p.Level - 1) + g.TileHeight / 2);
+        const QPoint at = TileCentre(Game(), tile);
         EXPECT_EQ(
             WhatTileThere(Game().TheBoard(), g, at.x() - g.BoardOriginX, at.y() - g.BoardOriginY),
             tile);

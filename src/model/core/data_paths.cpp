@@ -100,6 +100,11 @@ std::string DataPaths::FindFile(const std::string& sub, const std::string& fileN
     return ShippedDir(sub) + fileName;
 }
 
+std::string DataPaths::WritablePath(const std::string& path) const {
+    if (!perUser_ || !path.starts_with(programDir_)) return path;
+    return dataDir_ + path.substr(programDir_.size());
+}
+
 bool DataPaths::CreateWritableDirs() const {
     bool ok = true;
     for (const std::string& dir : {configDir_, dataDir_, LayoutsDir(), SavegameDir()}) {

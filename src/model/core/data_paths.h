@@ -61,6 +61,10 @@ public:
     // else the shipped one.
     std::string FindFile(const std::string& sub, const std::string& fileName) const;
 
+    // Where a file of the shipped data is written instead: below the player's data directory when
+    // the shipped data is not to be written, else where it is. Other paths are left as they are.
+    std::string WritablePath(const std::string& path) const;
+
     // Creates the directories the writers need (config, data, Layouts, Savegame); false when
     // one of them cannot be made.
     bool CreateWritableDirs() const;

@@ -6,6 +6,7 @@
 #include "core/tavuri.h"
 #include "core/texts.h"
 #include "layouts/layout_file.h"
+#include "layouts/layout_paths.h"
 #include "platform/ticks.h"
 
 namespace tavuri {
@@ -118,7 +119,7 @@ void TTavuri::LoadLayoutClick(std::int32_t number) {
     const bool shp = IsShpPath(name);
     // A layout that cannot be read leaves the running game as it was, its category included.
     const SharedVariables before = Vars;
-    Vars.CurrentLayoutPath = Vars.Paths.FindFile("Layouts", name + (shp ? "" : ".lay"));
+    Vars.CurrentLayoutPath = LayoutFile(Vars.Paths, name);
     Vars.ScoreCategory = number;
     Vars.CheckedLayout = number;
     const bool read =

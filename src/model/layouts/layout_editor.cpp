@@ -3,6 +3,7 @@
 #include "layouts/layout_editor.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "board/deal.h"
 #include "board/free_rule.h"
@@ -75,8 +76,7 @@ bool LayoutEditor::OpenOn(int number) {
     SharedVariables& vars = Tavuri.Shared();
     if (number < 1 || number > vars.LayoutCount()) return false;
     const std::string& name = vars.LayoutNames[static_cast<size_t>(number - 1)];
-    const std::string path =
-        LayoutsDirectory(vars.ProgramDir) + name + (IsShpPath(name) ? "" : ".lay");
+    const std::string path = LayoutFile(vars.Paths, name);
     LayoutMap map;
     std::string title;
     const LayoutReadResult r = ReadLayoutFile(path, map, title);
@@ -259,7 +259,7 @@ bool LayoutEditor::SaveAndExit(EditorSave kind) {
 bool LayoutEditor::SaveLayout() {
     Frontend& window = Tavuri.Front();
     SharedVariables& vars = Tavuri.Shared();
-    const std::string directory = LayoutsDirectory(vars.ProgramDir);
+    const std::string directory = vars.Paths.LayoutsDir();
     std::string path = vars.CurrentLayoutPath;
     if (path.empty()) {
         const auto chosen = window.AskSaveFile(
@@ -277,6 +277,8 @@ bool LayoutEditor::SaveLayout() {
         window.ShowMessage(texts::TemporarySaved);
     }
     if (path.find(".lay") == std::string::npos) path += ".lay";
+    // A shipped layout changed by the player is saved as the player's own copy.
+    path = vars.Paths.WritablePath(path);
     if (!WriteLayFile(path, vars.CurrentLayoutTitle, Tavuri.Layout())) {
         window.ShowMessage(std::string(texts::LayoutNotWritten) + " \"" + path + "\".");
         return false;
@@ -314,22 +316,23 @@ void LayoutEditor::Exit() {
     if (Tavuri.Mode() != GameMode::LayoutEditor) return;
     SharedVariables& vars = Tavuri.Shared();
     Leave();
-    const std::string directory = LayoutsDirectory(vars.ProgramDir);
     if (vars.ScoreCategory > vars.LayoutCount()) vars.ScoreCategory = vars.LayoutCount();
     std::string path;
     if (vars.ScoreCategory >= 1) {
-        const std::string base =
-            directory + vars.LayoutNames[static_cast<size_t>(vars.ScoreCategory - 1)];
-        if (FileExists(base + ".lay"))
-            path = base + ".lay";
-        else if (FileExists(base + ".shp"))
-            path = base + ".shp";
-        else if (IsShpPath(base) && FileExists(base))
-            path = base; // an SHP layout's name already ends in ".shp"
+        const std::string& name = vars.LayoutNames[static_cast<size_t>(vars.ScoreCategory - 1)];
+        std::vector<std::string> files{name + ".lay", name + ".shp"};
+        if (IsShpPath(name)) files.push_back(name); // an SHP layout's name ends in ".shp"
+        for (const std::string& file : files) {
+            const std::string candidate = vars.Paths.FindFile("Layouts", file);
+            if (FileExists(candidate)) {
+                path = candidate;
+                break;
+            }
+        }
     }
     if (path.empty() && vars.LayoutCount() >= 1) {
         vars.ScoreCategory = 1;
-        path = directory + vars.LayoutNames[0] + ".lay";
+        path = vars.Paths.FindFile("Layouts", vars.LayoutNames[0] + ".lay");
     }
     vars.CheckedLayout = vars.ScoreCategory;
     vars.CurrentLayoutPath = path;

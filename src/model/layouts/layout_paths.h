@@ -1,19 +1,17 @@
-// Where the layout editor and the chooser write their files. Each is one function, so the
-// directories can be moved (a per-user place when the program's own is read-only) in one line.
+// Where a layout named as in the Layout menu is read from: the player's copy when there is one,
+// else the shipped file. New and changed layouts are written to DataPaths::LayoutsDir().
 #pragma once
 
 #include <string>
 
+#include "core/data_paths.h"
+#include "layouts/layout_file.h"
+
 namespace tavuri {
 
-// The directory of the layout files, with a trailing separator.
-inline std::string LayoutsDirectory(const std::string& programDir) {
-    return programDir + "Layouts/";
-}
-
-// The favourites file.
-inline std::string FavouritesPath(const std::string& programDir) {
-    return programDir + "Favelay.ini";
+// An SHP layout's name already ends in ".shp".
+inline std::string LayoutFile(const DataPaths& paths, const std::string& name) {
+    return paths.FindFile("Layouts", name + (IsShpPath(name) ? "" : ".lay"));
 }
 
 } // namespace tavuri

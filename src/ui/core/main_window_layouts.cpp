@@ -12,7 +12,6 @@
 #include "core/tavuri.h"
 #include "layouts/favourites.h"
 #include "layouts/layout_editor.h"
-#include "layouts/layout_paths.h"
 #include "layouts/layout_texts.h"
 #include "presentation/board_renderer.h"
 #include "presentation/layout_preview_picture.h"
@@ -219,7 +218,7 @@ void MainWindow::SelectLayout1Click() {
     if (minus_.isNull()) minus_ = LoadMinusTile();
     ChooserSetup setup;
     setup.LayoutNames = g.Shared().LayoutNames;
-    setup.LayoutsDirectory = LayoutsDirectory(programDir_);
+    setup.Paths = paths_;
     setup.Favourites = favourites_;
     setup.Background = backgroundBitmap_;
     setup.PreviewBack = g.Settings().PreviewBack;
@@ -233,8 +232,8 @@ void MainWindow::SelectLayout1Click() {
         chooser.exec();
     // Whatever the result, the favourites are kept and the menu follows them.
     favourites_ = chooser.Favourites();
-    if (!WriteFavourites(FavouritesPath(programDir_), favourites_))
-        ShowMessage(std::string(texts::FavouritesNotWritten) + " " + FavouritesPath(programDir_) +
+    if (!WriteFavourites(paths_.FavouritesPath(), favourites_))
+        ShowMessage(std::string(texts::FavouritesNotWritten) + " " + paths_.FavouritesPath() +
                     ".");
     g.Settings().PreviewBack = chooser.PreviewBack();
     ShowLayouts();

@@ -9,6 +9,7 @@
 
 #include "layouts/favourites.h"
 #include "layouts/layout_file.h"
+#include "layouts/layout_paths.h"
 #include "layouts/layout_texts.h"
 #include "presentation/layout_preview_picture.h"
 #include "ui/core/dialog_placement.h"
@@ -140,9 +141,8 @@ int TChooseLayout::NumberOf(const std::string& name) const {
     return 0;
 }
 
-// An SHP layout's name already ends in ".shp".
 std::string TChooseLayout::PathOf(const std::string& name) const {
-    return setup_.LayoutsDirectory + name + (IsShpPath(name) ? "" : ".lay");
+    return LayoutFile(setup_.Paths, name);
 }
 
 void TChooseLayout::SelectName(const std::string& name) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_paths.h"
 #include "layouts/layout_preview.h"
 
 class QCheckBox;
@@ -21,7 +22,7 @@ class LayoutListBox;
 
 struct ChooserSetup {
     std::vector<std::string> LayoutNames; // layout n is LayoutNames[n - 1]
-    std::string LayoutsDirectory;         // with a trailing separator
+    DataPaths Paths;                      // where the layout files are read from
     std::vector<std::string> Favourites;
     QImage Background; // BackgroundBitmap
     bool PreviewBack = false;

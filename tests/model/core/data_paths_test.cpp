@@ -171,6 +171,16 @@ TEST_F(PlayerFilesTest, ScansListBothAndThePlayersFileWinsOnTheSameName) {
     EXPECT_EQ(paths.FindFile("Layouts", "Arena.lay"), Shipped("Layouts/Arena.lay").string());
 }
 
+TEST_F(PlayerFilesTest, AShippedFileIsWrittenAsThePlayersCopy) {
+    EXPECT_EQ(paths.WritablePath(Shipped("Layouts/Arena.lay").string()),
+              Player("Layouts/Arena.lay").string());
+    EXPECT_EQ(paths.WritablePath("/elsewhere/Arena.lay"), "/elsewhere/Arena.lay")
+        << "a place the player chose stays";
+    const DataPaths portable((dir.Path() / "share").string());
+    EXPECT_EQ(portable.WritablePath(Shipped("Layouts/Arena.lay").string()),
+              Shipped("Layouts/Arena.lay").string());
+}
+
 TEST_F(PlayerFilesTest, ALayoutFromTheCommandLineIsCopiedToThePlayer) {
     const std::string source =
         dir.Write("New.lay", ReadWholeFile(test::ShippedLayout("Arena")).value());
