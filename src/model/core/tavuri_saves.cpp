@@ -29,14 +29,14 @@ void TTavuri::SaveGameClick(SaveSender sender) {
     if (!CanSaveIn(CurrentMode)) return;
     SettleRemoval();
     std::error_code ignored;
-    std::filesystem::create_directories(SavegameDirectory(Vars.ProgramDir), ignored);
+    std::filesystem::create_directories(Vars.Paths.SavegameDir(), ignored);
     std::string path;
     if (sender == SaveSender::Exit) {
-        path = SavegameDirectory(Vars.ProgramDir) + QuickSaveName;
+        path = Vars.Paths.SavegameDir() + QuickSaveName;
     } else {
         Window.ShowGameBoxes(false);
         const std::optional<std::string> chosen = Window.AskFileName(
-            {true, SaveTitle, FilterName, FilterPattern, SavegameDirectory(Vars.ProgramDir)});
+            {true, SaveTitle, FilterName, FilterPattern, Vars.Paths.SavegameDir()});
         if (!chosen || chosen->empty()) {
             Window.ShowGameBoxes(true);
             return;
@@ -79,14 +79,14 @@ void TTavuri::LoadGameClick(SaveSender sender, const std::string& firstArgument)
     std::string path;
     if (sender == SaveSender::Exit) {
         path = IsSavedGamePath(firstArgument) ? firstArgument
-                                              : SavegameDirectory(Vars.ProgramDir) + QuickSaveName;
+                                              : Vars.Paths.SavegameDir() + QuickSaveName;
         if (!FileExists(path)) {
             Window.ShowGameBoxes(true);
             return;
         }
     } else {
         const std::optional<std::string> chosen = Window.AskFileName(
-            {false, LoadTitle, FilterName, FilterPattern, SavegameDirectory(Vars.ProgramDir)});
+            {false, LoadTitle, FilterName, FilterPattern, Vars.Paths.SavegameDir()});
         if (!chosen || chosen->empty()) {
             Window.ShowGameBoxes(true);
             return;
@@ -114,7 +114,7 @@ std::string TTavuri::LoadSavedGame(const SavedGame& game) {
         // The layout is read whole before anything changes: a missing or damaged one leaves
         // the running game as it was.
         const std::string name = LayoutFileOfLine(game.LayoutPath);
-        const std::string layoutPath = LayoutsDirectory(Vars.ProgramDir) + name;
+        const std::string layoutPath = Vars.Paths.FindFile("Layouts", name);
         if (name.empty() || !FileExists(layoutPath))
             return "Can't load saved game. The specified layout (" + layoutPath +
                    ") isn't in your Layouts directory.";

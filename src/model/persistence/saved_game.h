@@ -21,12 +21,6 @@ inline constexpr const char* QuickSaveName = "Quicksave.tav";
 // A saved game is a few kilobytes; anything far beyond is not one.
 inline constexpr std::uintmax_t SavedGameFileLimit = 64 * 1024;
 
-// Where saved games and the quick save live, with a trailing separator: one function, so the
-// directory can be moved (a per-user place when the program's own is read-only) in one line.
-inline std::string SavegameDirectory(const std::string& programDir) {
-    return programDir + "Savegame/";
-}
-
 enum class SavedKind : std::uint8_t { Solitaire, Rivers, Slider };
 
 // The stacked board of Solitaire and Rivers as the file holds it.
