@@ -193,7 +193,8 @@ int PlayCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     };
     if (loaded) {
         // As the Load Game command does it, a Solitaire layout looked for beside the file.
-        session.Host.Shared().ProgramDir = ProgramDirOfSave(args[2]);
+        session.Host.Shared().Paths = DataPaths(ProgramDirOfSave(args[2]));
+        session.Host.Shared().ProgramDir = session.Host.Shared().Paths.ProgramDir();
         if (const std::string why = session.Host.LoadSavedGame(*loaded); !why.empty())
             return CannotLoad(err, why);
     } else if (const int status = game->Start(session, err); status != 0) {
