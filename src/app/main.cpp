@@ -1,6 +1,7 @@
 // The game's entry: options, the splash window, then the main window until it closes.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "core/data_paths.h"
+#include "audio/sdl_audio.h"
 #include "platform/ticks.h"
 #include "ui/core/autoplay.h"
 #include "ui/core/main_window.h"
@@ -43,6 +45,18 @@ tavuri::PlayerEnvironment ReadPlayerEnvironment() {
         if (const passwd* account = getpwuid(getuid()); account != nullptr && account->pw_dir)
             env.Home = account->pw_dir;
     return env;
+}
+
+// The three sound effects built into the program.
+tavuri::SdlAudio::WaveBytes BuiltInWaves() {
+    tavuri::SdlAudio::WaveBytes waves;
+    for (const char* name : {"select", "done", "noway"}) {
+        QFile file(QStringLiteral(":/%1.wav").arg(QLatin1String(name)));
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QByteArray bytes = file.readAll();
+        waves[name].assign(bytes.begin(), bytes.end());
+    }
+    return waves;
 }
 
 } // namespace
@@ -92,7 +106,10 @@ int main(int argc, char* argv[]) {
     splash.show();
     QCoreApplication::processEvents();
     tavuri::SystemTicks ticks;
+    // The sound device opens on its own thread while the window is built.
+    tavuri::SdlAudio audio(BuiltInWaves());
     tavuri::MainWindow window(paths, ticks);
+    window.UseAudio(audio);
     // Whole-program tests let the game play itself through the window (see autoplay.h); it
     // answers the dialogs of start-up too.
     std::unique_ptr<tavuri::Autoplay> autoplay;

@@ -75,6 +75,7 @@ protected:
     // Starts the window as the program does and waits until the first screen is up.
     void Start(const std::string& argument = "") {
         window = std::make_unique<MainWindow>(dir.Path().string(), ticks);
+        if (Audio != nullptr) window->UseAudio(*Audio);
         NoStartupProgress progress;
         ASSERT_TRUE(window->Init(argument, progress)) << window->StartError();
         window->FormShow(progress);
@@ -90,6 +91,9 @@ protected:
     }
 
     TTavuri& Game() { return window->Game(); }
+
+    // The sound device the window is given at its start; none leaves it silent.
+    AudioOutput* Audio = nullptr;
 
     // Two free tiles of one match group, or nothing.
     std::optional<std::pair<int, int>> FreePair() { return FindFreePair(Game()); }

@@ -2,6 +2,7 @@
 // commands, the status line, the pause on focus loss and the keys.
 #include "core/tavuri.h"
 
+#include "audio/music.h"
 #include "board/solitaire.h"
 #include "core/texts.h"
 #include "games/clicks/clicks.h"
@@ -28,7 +29,8 @@ TTavuri::TTavuri(Frontend& front, const Ticks& ticks, std::string programDir)
 
 TTavuri::TTavuri(Frontend& front, const Ticks& ticks, const DataPaths& paths)
     : Window(front), TicksRef(ticks), OnePlayerGame(std::make_unique<Solitaire>(*this)),
-      TwoPlayerGame(std::make_unique<TwoPlayerSolitaire>(*this)) {
+      TwoPlayerGame(std::make_unique<TwoPlayerSolitaire>(*this)),
+      Tunes(std::make_unique<Music>(*this)) {
     Vars.Paths = paths;
     Vars.ProgramDir = paths.ProgramDir();
     Vars.CurrentLayoutTitle = texts::ExternalLayout;

@@ -26,6 +26,7 @@
 namespace tavuri {
 
 class Ticks;
+class Music;
 class Solitaire;
 class TwoPlayerSolitaire;
 struct SavedGame;
@@ -197,6 +198,8 @@ public:
     const KeyFlags& Keys() const { return KeyState; }
     KeyFlags& Keys() { return KeyState; }
     RandomGenerator& Generator() { return RandomGen; }
+    Music& TheMusic() { return *Tunes; }
+    const Music& TheMusic() const { return *Tunes; }
     Frontend& Front() { return Window; }
     const Ticks& TickSource() const { return TicksRef; }
     std::uint32_t Now() const;
@@ -244,6 +247,7 @@ private:
 
     std::unique_ptr<Solitaire> OnePlayerGame;
     std::unique_ptr<TwoPlayerSolitaire> TwoPlayerGame;
+    std::unique_ptr<Music> Tunes;
     std::array<std::unique_ptr<Game>, 9> OtherGames; // indexed by mode 3..8
     Game Idle;                                       // every mode without a game
 };

@@ -1,6 +1,7 @@
 // The clock tick, the status fields, the end of a game and Stop.
 #include <initializer_list>
 
+#include "audio/music.h"
 #include "core/tavuri.h"
 #include "core/texts.h"
 
@@ -38,6 +39,7 @@ void TTavuri::Temps() {
     if (CurrentMode == M::Clicks) PlayData.Clock.ElapsedSeconds = TileBoard.TilesLeft;
     WriteScore();
     if (const auto shown = StatusText.Tick(Opts.CoolStatus)) Window.ShowStatusText(*shown);
+    Tunes->CheckEnd();
 }
 
 void TTavuri::WriteScore() {

@@ -216,6 +216,9 @@ void MainWindow::BuildToolbar() {
                   QStringLiteral(":/toolbar/shuffle.png"), navy);
     AddToolButton("PauseButton", QStringLiteral("Pause"), QStringLiteral(":/toolbar/pause.png"),
                   navy);
+    AddToolButton("SetMusic", QStringLiteral("Music"), QStringLiteral(":/toolbar/music.png"),
+                  maroon)
+        ->setToolTip(QStringLiteral("Pause music"));
     AddToolButton("LayoutButton", QStringLiteral("Layout"), QStringLiteral(":/toolbar/layout.png"),
                   maroon);
     AddToolButton("HallFameButton", QStringLiteral("Hall"), QStringLiteral(":/toolbar/hall.png"),

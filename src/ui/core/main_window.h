@@ -35,6 +35,7 @@ class ArrowKeyFilter;
 class EditorPanel;
 class LayoutEditor;
 class TChooseLayout;
+class AudioOutput;
 class BoardRenderer;
 class GameBox;
 class GamePicture;
@@ -62,6 +63,9 @@ public:
     void FormShow(StartupProgress& progress);
     const std::string& StartError() const { return startError_; }
     void SetAskLanguageAtFirstRun(bool ask) { askLanguage_ = ask; }
+    // The sound device for the effects and the music; without one the game is silent. Set
+    // before Init.
+    void UseAudio(AudioOutput& audio);
     // Shows the window as the preferences say (maximised or at the stored bounds).
     void ShowAsStored();
 
@@ -91,6 +95,7 @@ public:
     std::function<std::optional<std::string>(const std::string&, const std::string&,
                                              const std::string&)>
         AnswerSaveFile;
+    QMenu* MusicMenu() const { return musicMenu_; }
     QTimer& TimerClassic() { return timerClassic_; }
     QTimer& TimerColumns() { return timerColumns_; }
     const Preferences& Prefs() const { return prefs_; }
@@ -162,6 +167,14 @@ private:
     void BuildSaveCommands(QMenu* file);
     void BuildSaveOption(QMenu* config);
     void ConnectSaves();
+
+    // Sound and music (main_window_music.cpp)
+    bool ModPlayerWanted() const;
+    void BuildMusicMenu();
+    void AddSoundOptions(QMenu* menu);
+    void BuildTuneItems();
+    void ConnectMusic();
+    void SyncMusic();
 
     // Start-up and shutdown (main_window_startup.cpp)
     void ScheduleFormResize();
@@ -280,6 +293,9 @@ private:
     QToolBar* tools_ = nullptr;
     QMenu* popup_ = nullptr;
     QMenu* layoutMenu_ = nullptr;
+    QMenu* musicMenu_ = nullptr;
+    std::vector<QAction*> tuneItems_; // tune n is tuneItems_[n - 1]
+    AudioOutput* audio_ = nullptr;
     QMenu* backgroundMenu_ = nullptr;
     QMenu* tilesetMenu_ = nullptr;
     QActionGroup* highlightGroup_ = nullptr;

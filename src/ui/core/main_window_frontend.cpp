@@ -351,8 +351,6 @@ std::optional<std::string> MainWindow::ShowRandomWindow(std::int32_t gameSeed) {
     return window.Field()->text().toStdString();
 }
 
-void MainWindow::PlayWave(std::string_view) {}
-
 void MainWindow::CloseWindow() {
     close();
 }

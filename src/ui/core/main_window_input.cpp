@@ -144,6 +144,7 @@ void MainWindow::ApplicationStateChanged(Qt::ApplicationState state) {
 void MainWindow::Temps() {
     if (closing_) return;
     game_->Temps();
+    SyncMusic();
 }
 
 // The running game's step, and the animated pause and welcome screens: sprites circling over

@@ -128,6 +128,7 @@ void MainWindow::BuildMenus() {
     config->addSeparator();
     AddCommand(config, "GoCheckPause", QStringLiteral("Pause game when losing focus"), {}, true);
     AddCommand(config, "StartupGame", QStringLiteral("Begin game directly at startup"), {}, true);
+    AddSoundOptions(config);
 
     QMenu* animations = AddMenu(view, "Animations1", QStringLiteral("Animations"));
     AddCommand(animations, "AnimatePause", QStringLiteral("Animate Pause and Start screens"), {},
@@ -170,6 +171,7 @@ void MainWindow::BuildMenus() {
     tilesetMenu_->addSeparator();
     layoutMenu_ = AddMenu(nullptr, "Layout1", QStringLiteral("&Layout"));
     layoutGroup_ = new QActionGroup(this);
+    BuildMusicMenu();
 }
 
 void MainWindow::BuildPopupMenu() {
@@ -370,6 +372,7 @@ void MainWindow::ConnectCommands() {
     });
     ConnectHashira();
     ConnectSaves();
+    ConnectMusic();
     Connect("LoadBackground", [this] { BackgroundItemClick(BackgroundFromDiskItem); });
     Connect("None1", [this] { BackgroundItemClick(BackgroundSolidItem); });
     Connect("Load1", [this] { TilesetItemClick(TilesetFromDiskItem); });

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "audio/music.h"
 #include "core/tavuri.h"
 #include "games/hashira/hashira.h"
 #include "layouts/favourites.h"
@@ -99,8 +100,9 @@ bool MainWindow::Init(const std::string& firstArgument, StartupProgress& progres
     progress.Advance(1 + 2 + 5 + 5);
 
     ResourceChoices& choices = prefs_.Resources;
+    const bool modPlayerReady = ModPlayerWanted();
     const CatalogueError error =
-        LoadFiles(paths_, firstArgument, false, choices, catalogue_, progress);
+        LoadFiles(paths_, firstArgument, modPlayerReady, choices, catalogue_, progress);
     if (error != CatalogueError::None) {
         startError_ = CatalogueErrorMessage(error, paths_);
         return false;
@@ -113,6 +115,7 @@ bool MainWindow::Init(const std::string& firstArgument, StartupProgress& progres
     vars.CheckedLayout = catalogue_.CurrentLayout;
     vars.CurrentLayoutPath = catalogue_.CurrentLayoutPath;
     game_->ReadHallOfFame();
+    game_->TheMusic().SetTunes(catalogue_.Tunes, choices.MidiNumber, modPlayerReady);
     BuildResourceMenus();
 
     if (choices.Language.empty()) ChooseLanguage();
@@ -247,6 +250,9 @@ void MainWindow::FormShow(StartupProgress& progress) {
     welcome_->CentreTexts();
     progress.Advance(10);
     progress.Advance(10);
+    // The device opens and the tune loads on the sound worker: the window does not wait.
+    if (game_->Settings().PlayMusic) game_->TheMusic().CallMusic();
+    SyncMusic();
     progress.Advance(5);
     game_->Shared().FirstShow = true;
     PaintPanel();
@@ -375,6 +381,7 @@ void MainWindow::FormCloseQuery() {
     timerClassic_.stop();
     timerColumns_.stop();
     disconnect(qApp, &QGuiApplication::applicationStateChanged, this, nullptr);
+    game_->TheMusic().Stop();
     GatherPreferences();
     const bool prefsWritten = prefsFile_.Write(ApplicationTitle, prefs_, game_->Settings());
     hide();
@@ -396,6 +403,7 @@ void MainWindow::GatherPreferences() {
     prefs_.QuickSaved = vars.QuickSaved;
     prefs_.Resources.ScoreCategory = vars.ScoreCategory;
     prefs_.Resources.LastLayoutNumber = vars.LastLayoutNumber;
+    prefs_.Resources.MidiNumber = game_->TheMusic().MidiNumber();
     prefs_.Highlight = static_cast<int>(view_.Highlight);
     if (const Hashira* hashira = game_->GameAs<Hashira>(GameMode::Hashira)) {
         prefs_.SpeedFall = StoredFallSpeed(hashira->BaseFallSpeed());
@@ -448,6 +456,7 @@ void MainWindow::BuildResourceMenus() {
     check(backgroundItems_, prefs_.Resources.Background);
     check(tilesetItems_, prefs_.Resources.Tileset);
 
+    BuildTuneItems();
     for (int n = 1; n <= catalogue_.LayoutCount(); ++n)
         AddLayoutItem(n, catalogue_.LayoutName(n));
 }

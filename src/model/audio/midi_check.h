@@ -1,0 +1,17 @@
+// A check that a Standard MIDI File can really be played before it is handed to the
+// synthesizer, which takes almost any bytes and then plays silence.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tavuri {
+
+// The header and every track chunk lie within the bytes, the timing is in ticks per beat, every
+// event parses, and at least one note sounds.
+bool IsPlayableMidi(std::string_view bytes);
+
+// The same for a file; a file that cannot be read, or is larger than any tune, fails.
+bool IsPlayableMidiFile(const std::string& path);
+
+} // namespace tavuri
