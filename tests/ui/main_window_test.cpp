@@ -248,7 +248,11 @@ TEST_F(MainWindowTest, ClosingWritesPreferencesAndHallOfFame) {
     EXPECT_EQ(prefs.ReadInteger("Tavuri", "BoardNumber", 0),
               window->Catalogue().LayoutNumber("Traditional"));
     EXPECT_EQ(prefs.ReadString("Tavuri", "Language", ""), "English");
-    EXPECT_EQ(prefs.ReadInteger("Tavuri", "MidiNumber", 0), 1) << "Endless";
+    const auto& tunes = window->Catalogue().Tunes;
+    const auto endless = std::find_if(tunes.begin(), tunes.end(),
+                                      [](const FoundFile& tune) { return tune.Name == "Endless"; });
+    ASSERT_NE(endless, tunes.end());
+    EXPECT_EQ(prefs.ReadInteger("Tavuri", "MidiNumber", 0), endless - tunes.begin() + 1);
     EXPECT_EQ(prefs.ReadString("Tavuri", "CustomColors", ""), std::string(96, 'F'));
     for (const char* key :
          {"XPos", "YPos", "WPos", "HPos", "PreviousRes", "Maximize", "FontName", "FontSize",

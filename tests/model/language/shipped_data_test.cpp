@@ -2,6 +2,7 @@
 // line or a broken file here would show as missing texts or a silent start-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +104,7 @@ TEST(ShippedTunes, AreWholeStandardMidiFiles) {
     const auto dir = test::SourceDir() / "data" / "Musics";
     ASSERT_TRUE(std::filesystem::exists(dir / "Endless.mid")) << "start-up needs this tune";
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".mid") continue; // the MOD tunes have tests of their own
         SCOPED_TRACE(entry.path().filename().string());
         const std::string b = ReadBytes(entry.path());
         ASSERT_GE(b.size(), 14u);
@@ -149,6 +151,37 @@ TEST(ShippedTunes, AreWholeStandardMidiFiles) {
         EXPECT_EQ(at, b.size());
         EXPECT_EQ(found, tracks);
     }
+}
+
+// A four-channel ProTracker file: 31 sample headers, the order table, "M.K.", the patterns the
+// order names and the sample data, which together are exactly the file.
+TEST(ShippedTunes, ModTunesAreWholeProTrackerFiles) {
+    const auto dir = test::SourceDir() / "data" / "Musics";
+    int mods = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".mod") continue;
+        ++mods;
+        SCOPED_TRACE(entry.path().filename().string());
+        const std::string b = ReadBytes(entry.path());
+        ASSERT_GE(b.size(), 1084u);
+        EXPECT_EQ(b.substr(1080, 4), "M.K.");
+        std::size_t samples = 0;
+        for (int s = 0; s < 31; ++s) {
+            const std::size_t at = 20 + 30 * static_cast<std::size_t>(s);
+            const std::size_t words = BigEndian(b, at + 22, 2);
+            EXPECT_LE(static_cast<unsigned char>(b[at + 25]), 64u) << "volume of sample " << s;
+            const std::size_t loopEnd = BigEndian(b, at + 26, 2) + BigEndian(b, at + 28, 2);
+            if (words > 0) EXPECT_LE(loopEnd, words) << "loop of sample " << s;
+            samples += 2 * words;
+        }
+        const std::size_t songLength = static_cast<unsigned char>(b[950]);
+        ASSERT_GE(songLength, 1u);
+        std::size_t patterns = 0;
+        for (std::size_t i = 0; i < 128; ++i)
+            patterns = std::max<std::size_t>(patterns, static_cast<unsigned char>(b[952 + i]) + 1u);
+        EXPECT_EQ(b.size(), 1084 + patterns * 1024 + samples);
+    }
+    EXPECT_GE(mods, 2);
 }
 
 } // namespace
