@@ -171,7 +171,9 @@ TEST(ShippedTunes, ModTunesAreWholeProTrackerFiles) {
             const std::size_t words = BigEndian(b, at + 22, 2);
             EXPECT_LE(static_cast<unsigned char>(b[at + 25]), 64u) << "volume of sample " << s;
             const std::size_t loopEnd = BigEndian(b, at + 26, 2) + BigEndian(b, at + 28, 2);
-            if (words > 0) EXPECT_LE(loopEnd, words) << "loop of sample " << s;
+            if (words > 0) {
+                EXPECT_LE(loopEnd, words) << "loop of sample " << s;
+            }
             samples += 2 * words;
         }
         const std::size_t songLength = static_cast<unsigned char>(b[950]);
