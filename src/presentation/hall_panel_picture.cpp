@@ -40,6 +40,10 @@ int HallPanelShift(int height, bool showGirls, bool showCurrentTile, GameMode mo
     return -20;
 }
 
+bool HallPanelShowsPicture(int shift) {
+    return shift == 30 || shift == 90;
+}
+
 int HallPanelPictureIndex(const HallPanelMood& mood, RandomGenerator& random) {
     const GameMode m = mood.Mode;
     if (mood.Ombrel) {
@@ -89,7 +93,8 @@ QImage PaintHallPanel(const HallPanelInput& in) {
         p.drawText(QRect(0, 70 - s, HallPanelWidth, 20), Qt::AlignHCenter | Qt::AlignTop,
                    QStringLiteral("FAME"));
     }
-    if (in.ShowGirls && !in.FirstShow && !in.Picture.isNull()) p.drawImage(0, h - 166, in.Picture);
+    if (HallPanelShowsPicture(s) && in.ShowGirls && !in.FirstShow && !in.Picture.isNull())
+        p.drawImage(0, h - 166, in.Picture);
     QFont font(QStringLiteral("Verdana"), 9);
     for (int i = 1; i <= 10; ++i) {
         const HallRecord& record = in.Records[static_cast<std::size_t>(i - 1)];

@@ -15,6 +15,9 @@ inline constexpr int HallPanelWidth = 92;
 
 // The vertical shift of the panel's contents for its height.
 int HallPanelShift(int height, bool showGirls, bool showCurrentTile, GameMode mode);
+// Only at the shifts 30 and 90 is there room for the picture below the ranks (and clear of the
+// two-player strip and the current tile).
+bool HallPanelShowsPicture(int shift);
 
 // What the mascot shows: a 1-based index into the panel's picture list.
 struct HallPanelMood {
@@ -34,7 +37,8 @@ struct HallPanelInput {
     bool ShowCurrentTile = false;
     bool FirstShow = false;
     GameMode Mode = GameMode::Welcome;
-    QImage Picture; // the mascot picture chosen by the index, drawn at y = height - 166
+    QImage Picture; // the mascot picture chosen by the index, drawn at y = height - 166 when
+                    // the shift leaves room for it
     int Category = 0;
     HallRecords Records;
     int HallRank = 0;

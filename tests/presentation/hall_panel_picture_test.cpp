@@ -99,5 +99,41 @@ TEST(HallPanel, EntriesAreDrawnInTheirRows) {
     delete app;
 }
 
+TEST(HallPanel, ThePictureShowsOnlyWhereThePanelHasRoomForIt) {
+    // Below the shifts 30 and 90 the picture would cover the ranks, the two-player strip or the
+    // current tile.
+    struct Case {
+        int height;
+        bool currentTile;
+        GameMode mode;
+        bool shown;
+    };
+    const Case cases[] = {
+        {400, false, GameMode::Welcome, false},   // 92
+        {467, false, GameMode::Solitaire, false}, // 92
+        {500, false, GameMode::TwoPlayer, false}, // 20
+        {500, true, GameMode::Solitaire, false},  // 10
+        {500, false, GameMode::Welcome, true},    // 90
+        {600, false, GameMode::TwoPlayer, true},  // 30
+        {600, true, GameMode::Solitaire, true},   // 30
+    };
+    QImage picture(92, 166, QImage::Format_RGB32);
+    picture.fill(qRgb(1, 2, 3));
+    for (const auto& c : cases) {
+        HallPanelInput in;
+        in.Height = c.height;
+        in.ShowGirls = true;
+        in.ShowCurrentTile = c.currentTile;
+        in.Mode = c.mode;
+        in.Picture = picture;
+        in.Records.fill(HallRecord{std::string(EmptyHallRecord)});
+        const QImage panel = PaintHallPanel(in);
+        EXPECT_EQ(HallPanelShowsPicture(HallPanelShift(c.height, true, c.currentTile, c.mode)),
+                  c.shown);
+        EXPECT_EQ(panel.pixel(46, c.height - 10) == qRgb(1, 2, 3), c.shown)
+            << c.height << " " << int(c.mode);
+    }
+}
+
 } // namespace
 } // namespace tavuri

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace tavuri {
 
@@ -23,5 +24,9 @@ public:
 
     std::uint32_t RandSeed = 0;
 };
+
+// The seed window's text as a decimal integer: blanks before it and one sign are allowed,
+// nothing after the digits; 0 when the text is no integer or does not fit.
+std::int32_t ParseSeed(std::string_view text);
 
 } // namespace tavuri

@@ -177,30 +177,34 @@ void Solitaire::Hint() {
 
 void Solitaire::Shuffle() {
     Host.Play().ClearSelectionAndHint();
-    ShuffleTiles();
-    Watch.Shuffled();
-    Board& board = Host.TheBoard();
-    CountMoves();
-    const std::int32_t moves = board.MovesLeft;
-    if (moves >= 2)
-        Host.ShowStatus(std::string(texts::TilesShuffled) + " " + std::to_string(moves) + " " +
-                        texts::NewMovesFound);
-    else
-        Host.ShowStatus(moves == 1 ? texts::OneNewMove : texts::NoMovesFound);
-    Host.Play().Clock.PenaltySeconds += ShufflePenalty(moves);
+    if (ShuffleTiles()) {
+        Watch.Shuffled();
+        Board& board = Host.TheBoard();
+        CountMoves();
+        const std::int32_t moves = board.MovesLeft;
+        if (moves >= 2)
+            Host.ShowStatus(std::string(texts::TilesShuffled) + " " + std::to_string(moves) + " " +
+                            texts::NewMovesFound);
+        else
+            Host.ShowStatus(moves == 1 ? texts::OneNewMove : texts::NoMovesFound);
+        Host.Play().Clock.PenaltySeconds += ShufflePenalty(moves);
+    } else {
+        // Nothing moved, so nothing is charged and the generator is not drawn from again.
+        Host.ShowStatus(texts::ShuffleGaveUp);
+        Host.Front().ShowMessage(texts::ShuffleGaveUp);
+    }
     Host.Front().ShowPanelHOF();
     Host.FullRedraw();
 }
 
-void Solitaire::ShuffleTiles() {
+bool Solitaire::ShuffleTiles() {
     Board& board = Host.TheBoard();
-    const auto movesLeft = [this, &board] {
-        CountMoves();
-        return board.MovesLeft;
-    };
     if (!Host.Settings().Shuffable) {
-        PlainShuffle(board, Host.Generator(), false, movesLeft);
-        return;
+        PlainShuffle(board, Host.Generator(), false, [this, &board] {
+            CountMoves();
+            return board.MovesLeft;
+        });
+        return true;
     }
     ShuffleHooks hooks;
     if (Host.Settings().Animate) {
@@ -210,11 +214,9 @@ void Solitaire::ShuffleTiles() {
             Host.RedrawTile(f);
         };
     }
-    const ShuffleOutcome outcome = ShuffleBoard(board, Host.Generator(), Host.TickSource(), hooks);
-    if (outcome != ShuffleOutcome::GaveUp) return;
-    // These places cannot be played empty within the limit: at least give the player moves.
-    Host.Front().ShowMessage(texts::ShuffleFallback);
-    PlainShuffle(board, Host.Generator(), false, movesLeft);
+    // A board whose places cannot be played empty within the limit keeps its tiles.
+    return ShuffleBoard(board, Host.Generator(), Host.TickSource(), hooks) !=
+           ShuffleOutcome::GaveUp;
 }
 
 void TwoPlayerSolitaire::PairRemoved() {

@@ -61,7 +61,8 @@ private:
     void ChoisitPai(std::int32_t x, std::int32_t y);
     void TestStile2();
     void SonOK(int n);
-    void ShuffleTiles();
+    // False when the winnable shuffle gave up and the tiles kept their places.
+    bool ShuffleTiles();
 };
 
 class TwoPlayerSolitaire final : public Solitaire {

@@ -131,6 +131,8 @@ void PreferencesFile::Read(const std::string& path, const std::string& title, in
     r.LastLayoutNumber = file_.ReadInteger(S, "LastBoard", 1);
     r.MidiNumber = file_.ReadInteger(S, "MidiNumber", -1);
     r.Tileset = file_.ReadInteger(S, "Tileset", -1);
+    r.BackgroundName = file_.ReadString(S, "BackgroundName", "");
+    r.TilesetName = file_.ReadString(S, "TilesetName", "");
     r.LastLoadedTileset = file_.ReadString(S, "LastLoadedTileset", "");
     r.LastLoadedBackground = file_.ReadString(S, "LastLoadedBackground", "");
     r.Language = file_.ReadString(S, "Language", "");
@@ -155,6 +157,8 @@ void PreferencesFile::Read(const std::string& path, const std::string& title, in
         r.Background = -1;
         r.MidiNumber = -1;
         r.Tileset = -1;
+        r.BackgroundName.clear();
+        r.TilesetName.clear();
         r.LastLoadedTileset.clear();
         r.LastLoadedBackground.clear();
         options.AutoSave = false;
@@ -186,6 +190,8 @@ bool PreferencesFile::Write(const std::string& title, const Preferences& prefs,
     file_.WriteInteger(S, "LastBoard", r.LastLayoutNumber);
     file_.WriteInteger(S, "MidiNumber", r.MidiNumber);
     file_.WriteInteger(S, "Tileset", r.Tileset);
+    file_.WriteString(S, "BackgroundName", r.BackgroundName);
+    file_.WriteString(S, "TilesetName", r.TilesetName);
     file_.WriteString(S, "LastLoadedTileset", r.LastLoadedTileset);
     file_.WriteString(S, "LastLoadedBackground", r.LastLoadedBackground);
     for (std::size_t i = 4; i < std::size(FlagKeys); ++i)
@@ -222,6 +228,11 @@ bool PreferencesFile::Save() {
 
 bool PreferencesFile::WriteLanguage(const std::string& caption) {
     file_.WriteString(S, "Language", caption);
+    return Save();
+}
+
+bool PreferencesFile::WriteMaximize(bool on) {
+    file_.WriteBool(S, "Maximize", on);
     return Save();
 }
 

@@ -80,6 +80,7 @@ public:
     // The keys written at other moments than the exit.
     bool WriteLanguage(const std::string& caption);
     bool WriteOmbrel(bool on);
+    bool WriteMaximize(bool on);
 
     const std::string& Path() const { return path_; }
     // Why the file could not be read, for the player; empty when it was (or did not exist).

@@ -111,6 +111,20 @@ int PositionOf(const std::vector<FoundFile>& files, const std::string& name) {
     return -1;
 }
 
+// The position of a stored name that is still found, else the stored position.
+int PositionByName(int stored, const std::string& name, const std::vector<FoundFile>& found,
+                   int firstFound) {
+    if (name.empty()) return stored;
+    const int i = PositionOf(found, name);
+    return i >= 0 ? firstFound + i : stored;
+}
+
+std::string NameAt(const std::vector<FoundFile>& found, int menuPosition, int firstFound) {
+    const int i = menuPosition - firstFound;
+    if (i < 0 || i >= static_cast<int>(found.size())) return {};
+    return found[static_cast<std::size_t>(i)].Name;
+}
+
 // A picture position: the default name when nothing is stored, then the last item when
 // the position is negative, a fixed item that is no picture, or past the end.
 int SettlePicturePosition(int stored, const std::vector<FoundFile>& found, int firstFound,
@@ -195,6 +209,14 @@ std::string ResourceCatalogue::BackgroundPath(int menuPosition) const {
     return Backgrounds[static_cast<std::size_t>(i)].Path();
 }
 
+std::string ResourceCatalogue::BackgroundName(int menuPosition) const {
+    return NameAt(Backgrounds, menuPosition, FirstFoundBackgroundItem);
+}
+
+std::string ResourceCatalogue::TilesetName(int menuPosition) const {
+    return NameAt(Tilesets, menuPosition, FirstFoundTilesetItem);
+}
+
 std::string ResourceCatalogue::TilesetPath(int menuPosition) const {
     const int i = menuPosition - FirstFoundTilesetItem;
     if (i < 0 || i >= static_cast<int>(Tilesets.size())) return {};
@@ -235,13 +257,16 @@ CatalogueError LoadFiles(const DataPaths& paths, const std::string& firstArgumen
     progress.Splashing("Checking for graphics...");
     catalogue.Backgrounds = ScanPictures(paths.ScanDirs("Backgrounds"));
     choices.Background =
-        SettlePicturePosition(choices.Background, catalogue.Backgrounds, FirstFoundBackgroundItem,
+        SettlePicturePosition(PositionByName(choices.Background, choices.BackgroundName,
+                                             catalogue.Backgrounds, FirstFoundBackgroundItem),
+                              catalogue.Backgrounds, FirstFoundBackgroundItem,
                               DefaultBackgroundName, false, BackgroundSolidItem);
     progress.Advance(3);
     catalogue.Tilesets = ScanPictures(paths.ScanDirs("Tilesets"));
-    choices.Tileset =
-        SettlePicturePosition(choices.Tileset, catalogue.Tilesets, FirstFoundTilesetItem,
-                              DefaultTilesetName, true, TilesetFromDiskItem);
+    choices.Tileset = SettlePicturePosition(
+        PositionByName(choices.Tileset, choices.TilesetName, catalogue.Tilesets,
+                       FirstFoundTilesetItem),
+        catalogue.Tilesets, FirstFoundTilesetItem, DefaultTilesetName, true, TilesetFromDiskItem);
     progress.Advance(3);
 
     // Languages.

@@ -37,9 +37,13 @@ struct FoundFile {
 
 // The stored choices that the catalogue reads and settles (preferences hold them).
 struct ResourceChoices {
-    int MidiNumber = -1;  // tune 1..tunes
-    int Background = -1;  // Background menu position
-    int Tileset = -1;     // Tileset menu position
+    int MidiNumber = -1; // tune 1..tunes
+    int Background = -1; // Background menu position
+    int Tileset = -1;    // Tileset menu position
+    // The names of the chosen pictures found in their directories (empty for the fixed items):
+    // a file added later moves the positions, so a name still found wins over its position.
+    std::string BackgroundName;
+    std::string TilesetName;
     std::string Language; // empty: not chosen yet ("English" is checked)
     int ScoreCategory = -1;
     int LastLayoutNumber = 1;
@@ -69,6 +73,9 @@ struct ResourceCatalogue {
     std::string TunePath(int number) const;
     std::string BackgroundPath(int menuPosition) const;
     std::string TilesetPath(int menuPosition) const;
+    // The menu captions of found pictures; empty for the fixed items.
+    std::string BackgroundName(int menuPosition) const;
+    std::string TilesetName(int menuPosition) const;
     std::string LanguagePath(const std::string& caption) const;
     // Layout number of a name, 0 when absent.
     int LayoutNumber(const std::string& name) const;

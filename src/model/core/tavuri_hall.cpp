@@ -29,11 +29,10 @@ bool TTavuri::ResultQualifies() const {
 
 // The table is written at once, so a crash later in the run loses no record.
 void TTavuri::EnterHallOfFame() {
-    const CalendarDate today = TicksRef.Today();
     const GameClock& clock = PlayData.Clock;
     Hall.AddHall(Vars.ScoreCategory, clock.TotalSeconds(),
                  PlayData.HallDetail.value_or(clock.PenaltySeconds), Vars.PlayerName,
-                 HallDateText(today.Year, today.Month, today.Day));
+                 TicksRef.TodayText());
     SaveHallOfFame();
 }
 

@@ -1,7 +1,5 @@
 // Starting Solitaire: the deal on the current layout for one or two players, the specific
 // game's seed, the Vertical Variation switch, and reading layouts from the Layout menu.
-#include <charconv>
-
 #include "board/deal.h"
 #include "core/tavuri.h"
 #include "core/texts.h"
@@ -10,17 +8,6 @@
 #include "platform/ticks.h"
 
 namespace tavuri {
-namespace {
-
-// The seed field's text as a decimal integer, 0 when it is not one.
-std::int32_t ParseSeed(const std::string& text) {
-    std::int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end ? value : 0;
-}
-
-} // namespace
 
 void TTavuri::RandomSolitaireGame1Click() {
     Opts.RandomSeed1 = false;

@@ -22,9 +22,8 @@ inline constexpr const char* OneNewMove = "Tiles shuffled. 1 new move found.";
 inline constexpr const char* NoMovesFound = "No moves found. Try to press Back a few times.";
 inline constexpr const char* RiversStarted = "Mahjongg Rivers started.";
 inline constexpr const char* RiversShuffled = "Tiles shuffled. 40 seconds penalty.";
-inline constexpr const char* ShuffleFallback =
-    "These tiles cannot be shuffled so that they can all be removed; they were shuffled at "
-    "random instead.";
+inline constexpr const char* ShuffleGaveUp =
+    "No arrangement of these tiles that can be cleared was found; they keep their places.";
 
 // "Tell me when the game can no longer be won" and "Winning hint".
 inline constexpr const char* LostByMove = "The game can no longer be won: move";

@@ -166,10 +166,18 @@ bool IsScoreCategory(int category) {
     return (category >= 1020 && category <= 1022) || HigherIsBetter(category);
 }
 
-std::string HallDateText(int year, int month, int day) {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", day, month, year);
-    return buffer;
+std::string HallDateColumns(std::string_view date) {
+    std::string text(date);
+    const auto digit = [&text](std::size_t i) {
+        return i < text.size() && text[i] >= '0' && text[i] <= '9';
+    };
+    // The year is the run of exactly four digits at the start or at the end.
+    if (text.size() >= 6 && digit(0) && digit(3) && !digit(4) && digit(1) && digit(2))
+        return text.substr(2);
+    const std::size_t n = text.size();
+    if (n >= 6 && digit(n - 1) && digit(n - 2) && digit(n - 3) && digit(n - 4) && !digit(n - 5))
+        return text.erase(n - 4, 2);
+    return text;
 }
 
 std::string_view HallRecord::Name() const {
@@ -295,8 +303,7 @@ int HallTable::AddHall(int category, std::int32_t value, std::int32_t penaltyOrL
     }
     std::move_backward(records.begin() + static_cast<std::ptrdiff_t>(at), records.end() - 1,
                        records.end());
-    std::string day(date);
-    if (day.size() == 10) day = day.substr(0, 6) + day.substr(8, 2); // dd/mm/yyyy -> dd/mm/yy
+    const std::string day = HallDateColumns(date);
     records[at].Text = NameColumns(playerName) + " " + FourColumns(value) + " " +
                        FourColumns(penaltyOrLevel) + " " + day;
     hallRank_ = static_cast<int>(at) + 1;

@@ -29,8 +29,9 @@ bool IsScoreCategory(int category);
 // game's own section (Rivers, Columns, ... in any case) or holds a line break gets a section
 // starting "Layout/": a layout name comes from a file name, which never holds a "/".
 std::string HallSectionOfLayout(std::string_view layoutName);
-// Today's date as "dd/mm/yyyy"; AddHall stores such a ten-character text as "dd/mm/yy".
-std::string HallDateText(int year, int month, int day);
+// A date text as an entry stores it: a four-digit year becomes two digits ("31/12/1999" gives
+// "31/12/99", "1999-12-31" gives "99-12-31"); other texts stay as they are.
+std::string HallDateColumns(std::string_view date);
 
 // One entry of a table, a text with fixed columns (1-based): player name 1-8, value 10-13
 // ("0000" when the entry is empty), penalty (Hashira: level) 15-18, date 20-27.

@@ -18,6 +18,7 @@ public:
         return Seed ? *Seed : System.UtcMillisecondsOfDay();
     }
     CalendarDate Today() const override { return System.Today(); }
+    std::string TodayText() const override { return System.TodayText(); }
 
     std::optional<std::int32_t> Seed;
 

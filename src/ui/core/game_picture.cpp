@@ -63,6 +63,10 @@ void GamePicture::mouseReleaseEvent(QMouseEvent* event) {
     if (OnRelease) OnRelease(event);
 }
 
+void GamePicture::leaveEvent(QEvent*) {
+    if (OnLeave) OnLeave();
+}
+
 void GamePicture::resizeEvent(QResizeEvent*) {
     if (OnResize) OnResize();
 }

@@ -34,6 +34,7 @@ public:
     std::function<void(QMouseEvent*)> OnPress;
     std::function<void(QMouseEvent*)> OnMove;
     std::function<void(QMouseEvent*)> OnRelease;
+    std::function<void()> OnLeave; // the pointer left the picture
     std::function<void()> OnResize;
 
 protected:
@@ -41,6 +42,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

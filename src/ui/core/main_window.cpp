@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -15,6 +16,7 @@
 #include "core/tavuri.h"
 #include "presentation/board_renderer.h"
 #include "ui/core/arrow_key_filter.h"
+#include "ui/core/cool_menu.h"
 #include "ui/core/game_picture.h"
 #include "ui/core/welcome_panel.h"
 #include "ui/games/clicks_view.h"
@@ -43,6 +45,9 @@ MainWindow::MainWindow(std::string programDir, const Ticks& ticks, QWidget* pare
 
 MainWindow::MainWindow(const DataPaths& paths, const Ticks& ticks, QWidget* parent)
     : QMainWindow(parent), paths_(paths), programDir_(paths.ProgramDir()), ticks_(ticks) {
+    // Made first, so it goes only after the menus it draws.
+    coolStyle_ = new CoolMenuStyle(QStringLiteral("Tavuri"));
+    coolStyle_->setParent(this);
     setObjectName("Tavuri");
     setWindowTitle(QString::fromLatin1(ApplicationTitle));
     QPalette black = palette();
@@ -99,12 +104,14 @@ MainWindow::MainWindow(const DataPaths& paths, const Ticks& ticks, QWidget* pare
 
     hand_ = CursorFromResource(QStringLiteral(":/HAND.png"), Qt::PointingHandCursor);
     handPressed_ = CursorFromResource(QStringLiteral(":/HAND2.png"), Qt::ClosedHandCursor);
+    welcome_->SetPictureCursor(hand_);
     sliderPanels_ = new SliderPanels(game_picture_, *game_, clicko_, hand_, handPressed_);
     renderer_->Hooks.RedrawSlider = [this] { sliderPanels_->Redraw(view_.PenColor); };
 
     game_picture_->OnPress = [this](QMouseEvent* e) { HandDown(e); };
     game_picture_->OnMove = [this](QMouseEvent* e) { FormMouseMove(e); };
     game_picture_->OnRelease = [this](QMouseEvent* e) { ButtonUp(e); };
+    game_picture_->OnLeave = [this] { FormMouseLeave(); };
     game_picture_->OnResize = [this] { ScheduleFormResize(); };
     game_picture_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(game_picture_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -183,6 +190,7 @@ QToolButton* MainWindow::AddToolButton(const char* name, const QString& caption,
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTip(ToolbarHint(name));
     const QIcon icon(glyph);
     if (!icon.availableSizes().isEmpty())
         button->setIcon(icon);
@@ -205,6 +213,9 @@ void MainWindow::BuildToolbar() {
     tools_->setContextMenuPolicy(Qt::PreventContextMenu);
     tools_->setIconSize(QSize(24, 24));
     addToolBar(Qt::TopToolBarArea, tools_);
+    // In full screen its top row calls the menu.
+    tools_->setMouseTracking(true);
+    tools_->installEventFilter(this);
     const QColor navy(0, 0, 128), maroon(128, 0, 0);
     AddToolButton("ExplorerButton1", QStringLiteral("New"), QStringLiteral(":/toolbar/new.png"),
                   navy);
@@ -222,8 +233,7 @@ void MainWindow::BuildToolbar() {
     AddToolButton("LayoutButton", QStringLiteral("Layout"), QStringLiteral(":/toolbar/layout.png"),
                   maroon);
     AddToolButton("HallFameButton", QStringLiteral("Hall"), QStringLiteral(":/toolbar/hall.png"),
-                  maroon)
-        ->setToolTip(QStringLiteral("Best of the best :)"));
+                  maroon);
     AddToolButton("ExitButton", QStringLiteral("Exit"), QStringLiteral(":/toolbar/exit.png"),
                   maroon);
 }
@@ -265,6 +275,14 @@ void MainWindow::BuildStatusBar() {
     statusText_ = field("StatusText", QStringLiteral("Status"));
     statusText_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     bar->addWidget(statusText_, 1);
+    // Shown while the tileset is rebuilt for a new size, one step per face.
+    loadingBar_ = new QProgressBar(bar);
+    loadingBar_->setObjectName("LoadingBar");
+    loadingBar_->setRange(0, BackFace);
+    loadingBar_->setTextVisible(false);
+    loadingBar_->setFixedSize(120, statusText_->height());
+    loadingBar_->hide();
+    bar->addPermanentWidget(loadingBar_);
     // Clicking the "Time" and "Moves left" captions switches their fields.
     moves->installEventFilter(this);
     time->installEventFilter(this);

@@ -25,7 +25,9 @@
 
 class QActionGroup;
 class QLabel;
+class QMenuBar;
 class QMenu;
+class QProgressBar;
 class QToolBar;
 class QToolButton;
 
@@ -37,6 +39,7 @@ class LayoutEditor;
 class TChooseLayout;
 class AudioOutput;
 class BoardRenderer;
+class CoolMenuStyle;
 class GameBox;
 class GamePicture;
 class HallBox;
@@ -45,6 +48,9 @@ class TTavuri;
 class WelcomePanel;
 
 inline constexpr const char* ApplicationTitle = "Tavuri 8.42";
+
+// A toolbar button's hint, by the button's name; empty for an unknown one.
+QString ToolbarHint(const char* buttonName);
 
 class MainWindow : public QMainWindow, public Frontend {
     Q_OBJECT
@@ -80,6 +86,14 @@ public:
     // The games' own boxes and panels (Hashira's well), by object name.
     GameBox* Box(const QString& name) const;
     QLabel* StatusText() const { return statusText_; }
+    QProgressBar* LoadingBar() const { return loadingBar_; }
+    // Full screen: the window covers the screen without a border, its menu shown over the top
+    // row only while the pointer touches it.
+    bool IsFullScreen() const { return fullScreen_; }
+    QMenuBar* MenuAtTop() const { return peekBar_; }
+    // The decorated menus on or off for the current menu bar and the pop-up menus; to be run
+    // again whenever another menu bar becomes the window's.
+    void ApplyCoolMenu();
     QLabel* Field(const char* name) const;
     QMenu* PopupMenu() const { return popup_; }
     QMenu* LayoutMenu() const { return layoutMenu_; }
@@ -190,6 +204,15 @@ private:
     bool LoadTileset();
     void LoadBackground();
     void ResizePictures();
+    bool ChangeTexture(QSize size);
+
+    // Chrome (main_window_chrome.cpp)
+    void CoolMenu1Click();
+    void SetMenuBitmaps();
+    void FullScreenClick();
+    void FullScreenTick();
+    void ShowMenuAtTop(bool shown);
+    void MenuCall(int y, bool overGamePicture);
 
     // Layouts, the chooser and the editor (main_window_layouts.cpp)
     LayoutEditor& Editor() const;
@@ -201,7 +224,9 @@ private:
     // Commands and options (main_window_commands.cpp)
     void ShowLayouts();
     void SetHighlight(int style);
-    void ApplyBars();
+    // growBack: the player showed a bar again, and the window grows by it.
+    void ApplyBars(bool growBack = false);
+    void GrowBy(QSize growth);
     void ApplyFlatButtons();
     void ApplyCursor();
     void SetTextStyle();
@@ -219,6 +244,8 @@ private:
     // Input and timers (main_window_input.cpp)
     void HandDown(QMouseEvent* event);
     void FormMouseMove(QMouseEvent* event);
+    void FormMouseLeave();
+    void SetHoverTile(int tile);
     void ButtonUp(QMouseEvent* event);
     void Temps();
     void Timer1Timer();
@@ -252,6 +279,7 @@ private:
     bool initRunning_ = false; // FinishInit is on the stack (one of its dialogs may be open)
     bool closing_ = false;
     bool redrawing_ = false;
+    bool fullScreen_ = false; // the window covers the screen without a border
 
     // Pictures
     Tileset tileset_;
@@ -291,6 +319,8 @@ private:
     std::vector<GameBox*> gameBoxes_;
     ArrowKeyFilter* arrowKeys_ = nullptr;
     QToolBar* tools_ = nullptr;
+    CoolMenuStyle* coolStyle_ = nullptr; // the decorated menus' drawing
+    QMenuBar* peekBar_ = nullptr;        // the menu over the top row in full screen
     QMenu* popup_ = nullptr;
     QMenu* layoutMenu_ = nullptr;
     QMenu* musicMenu_ = nullptr;
@@ -316,6 +346,7 @@ private:
     QLabel* movesLeftLine_ = nullptr;
     QLabel* timeLine_ = nullptr;
     QLabel* statusText_ = nullptr;
+    QProgressBar* loadingBar_ = nullptr;
     QTimer timerClassic_;
     QTimer timerColumns_;
     std::map<QString, QAction*> commands_;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -23,9 +24,12 @@ namespace tavuri {
 
 namespace {
 
-const char* const ToolbarButtons[] = {"ExplorerButton1", "ExplorerButton2", "ExplorerButton3",
-                                      "ShuffleButton",   "PauseButton",     "LayoutButton",
-                                      "HallFameButton",  "ExitButton"};
+// The buttons with navy captions; the others' are maroon.
+bool NavyButton(const QString& name) {
+    static const QStringList navy = {"ExplorerButton1", "ExplorerButton2", "ExplorerButton3",
+                                     "ShuffleButton", "PauseButton"};
+    return navy.contains(name);
+}
 
 QColor FromColourRef(std::int32_t value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
@@ -80,12 +84,27 @@ void MainWindow::SetHighlight(int style) {
     Command("OnlyPossibleMoves")->setEnabled(style != 0);
 }
 
-void MainWindow::ApplyBars() {
+void MainWindow::ApplyBars(bool growBack) {
     const Options& o = game_->Settings();
-    // The toolbar stays hidden while the editor's panel shows.
-    tools_->setVisible(o.Toolbar1 && !editorShown_);
-    statusBar()->setVisible(o.ShowTitle);
-    hofBox_->setVisible(o.ShowHallFame);
+    // The toolbar stays hidden while the editor's panel shows. A bar the player shows again
+    // makes the window taller (toolbar, status bar) or wider (side panel) by its size, so the
+    // game picture keeps its size; a maximised or full-screen window cannot grow.
+    const bool grow = growBack && isVisible() && !isMaximized() && !isFullScreen() && !fullScreen_;
+    QSize growth(0, 0);
+    const auto show = [&growth, grow](QWidget* bar, bool shown, bool taller) {
+        const bool appears = shown && bar->isHidden();
+        bar->setVisible(shown);
+        if (!appears || !grow) return;
+        const QSize size = bar->sizeHint().expandedTo(bar->minimumSize());
+        if (taller)
+            growth.rheight() += size.height();
+        else
+            growth.rwidth() += size.width();
+    };
+    show(tools_, o.Toolbar1 && !editorShown_, true);
+    show(statusBar(), o.ShowTitle, true);
+    show(hofBox_, o.ShowHallFame, false);
+    if (growth.width() > 0 || growth.height() > 0) GrowBy(growth);
     // "Cool Toolbar": the toolbar's tiled wallpaper.
     tools_->setStyleSheet(o.CoolToolbar ? QStringLiteral("QToolBar#Tools { border: none; "
                                                          "background-image: "
@@ -93,16 +112,37 @@ void MainWindow::ApplyBars() {
                                         : QString());
 }
 
+void MainWindow::GrowBy(QSize growth) {
+    QSize size = this->size() + growth;
+    if (const QScreen* screen = this->screen()) {
+        // Never past the screen's free area, whatever the frame adds.
+        const QRect area = screen->availableGeometry();
+        const QSize frame = frameGeometry().size() - this->size();
+        size = size.boundedTo(area.size() - frame);
+        resize(size);
+        const QRect now = frameGeometry();
+        move(
+            std::clamp(now.x(), area.left(), std::max(area.left(), area.right() + 1 - now.width())),
+            std::clamp(now.y(), area.top(),
+                       std::max(area.top(), area.bottom() + 1 - now.height())));
+        return;
+    }
+    resize(size);
+}
+
 void MainWindow::ApplyFlatButtons() {
-    for (const char* name : ToolbarButtons)
-        ToolButton(QString::fromLatin1(name))->setAutoRaise(game_->Settings().FlatButtons);
+    for (const auto& [name, button] : toolButtons_)
+        button->setAutoRaise(game_->Settings().FlatButtons);
 }
 
 void MainWindow::ApplyCursor() {
-    if (game_->Settings().CoolMouse)
+    if (game_->Settings().CoolMouse) {
         setCursor(pressedCursor_ ? handPressed_ : hand_);
-    else
+    } else {
         unsetCursor();
+        // The game picture sets its own hand over tiles; without "Cool Mouse" it shows none.
+        game_picture_->unsetCursor();
+    }
 }
 
 void MainWindow::SetTextStyle() {
@@ -122,11 +162,8 @@ void MainWindow::SetTextStyle() {
         widget->setPalette(pal);
     };
     const QColor navy(0, 0, 128), maroon(128, 0, 0);
-    for (const char* name : ToolbarButtons) {
-        const std::string n = name;
-        const bool blue = n != "HallFameButton" && n != "ExitButton" && n != "LayoutButton";
-        style(ToolButton(QString::fromLatin1(name)), true, false, blue ? &navy : &maroon);
-    }
+    for (const auto& [name, button] : toolButtons_)
+        style(button, true, false, NavyButton(name) ? &navy : &maroon);
     style(welcome_->SameGame(), true, true, nullptr);
     style(welcome_->Classic(), true, false, nullptr);
     style(welcome_->TwoPlayers(), true, false, nullptr);
@@ -163,6 +200,8 @@ void MainWindow::SetPauseCaptions(bool continueShown) {
     ToolButton("PauseButton")
         ->setIcon(QIcon(continueShown ? QStringLiteral(":/toolbar/play.png")
                                       : QStringLiteral(":/toolbar/pause.png")));
+    // The menu items show the button's glyph as it now is.
+    SetMenuBitmaps();
 }
 
 TilesetOptions MainWindow::TilesetChoices() const {

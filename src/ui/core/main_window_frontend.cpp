@@ -155,7 +155,10 @@ void MainWindow::ShowFond() {
 }
 
 void MainWindow::ClearHover() {
+    const bool shown = view_.HoverTile != 0;
     view_.HoverTile = 0;
+    // "Show Current Tile" shows no tile once the mark has gone.
+    if (shown && game_->Settings().ShowCurrentTile) PaintPanel();
 }
 
 void MainWindow::PaintGameBox() {
@@ -192,7 +195,9 @@ void MainWindow::PaintPanel() {
     in.ShowCurrentTile = o.ShowCurrentTile;
     in.FirstShow = vars.FirstShow;
     in.Mode = mode;
-    if (o.ShowGirls) {
+    // The picture (and Hashira's draw of it) only where the panel has room for it.
+    if (o.ShowGirls &&
+        HallPanelShowsPicture(HallPanelShift(in.Height, o.ShowGirls, o.ShowCurrentTile, mode))) {
         HallPanelMood mood;
         mood.Mode = mode;
         mood.TilesLeft = game_->TheBoard().TilesLeft;
@@ -286,6 +291,9 @@ void MainWindow::ApplyMode(const ModeEffects& e) {
         pressedCursor_ = false;
         ApplyCursor();
     }
+    // Pause and the screens without a board show the default cursor; the next move over a
+    // tile brings the hand back.
+    if (!UsesBoard(e.Mode)) game_picture_->setCursor(Qt::ArrowCursor);
     QApplication::restoreOverrideCursor();
     ShowLayouts();
 }

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QToolBar>
 
 #include "board/free_rule.h"
 #include "board/geometry.h"
@@ -65,6 +66,7 @@ void MainWindow::ButtonUp(QMouseEvent* event) {
 }
 
 void MainWindow::FormMouseMove(QMouseEvent* event) {
+    MenuCall(event->position().toPoint().y(), true);
     const GameMode mode = game_->Mode();
     if (mode == GameMode::Welcome) game_picture_->setCursor(Qt::ArrowCursor);
     if (mode == GameMode::LayoutEditor) {
@@ -101,15 +103,26 @@ void MainWindow::FormMouseMove(QMouseEvent* event) {
     const Board& board = game_->TheBoard();
     const bool free = o.Vertical ? Dispo_Vertical(board, mode, tile) : Dispo(board, mode, tile);
     const bool candidate = tile != 0 && (!o.OnlyPossibleMoves || mode == GameMode::Memory || free);
+    SetHoverTile(candidate ? tile : 0);
+}
+
+// The mark of the tile under the pointer moves to `tile` (0: none), and "Show Current Tile"
+// shows the same tile in the side panel at once.
+void MainWindow::SetHoverTile(int tile) {
     const int old = view_.HoverTile;
-    const int now = candidate ? tile : 0;
-    if (o.ShowCurrentTile && o.ShowHallFame && mode == GameMode::Solitaire) PaintPanel();
-    if (now == old) return;
+    if (tile == old) return;
     SyncView();
     view_.HoverTile = 0;
     if (old != 0) renderer_->HLRedrawTile(old);
-    view_.HoverTile = static_cast<std::uint8_t>(now);
-    if (now != 0) renderer_->HLRedrawTile(now);
+    view_.HoverTile = static_cast<std::uint8_t>(tile);
+    if (tile != 0) renderer_->HLRedrawTile(tile);
+    const Options& o = game_->Settings();
+    if (o.ShowCurrentTile && o.ShowHallFame && game_->Mode() == GameMode::Solitaire) PaintPanel();
+}
+
+void MainWindow::FormMouseLeave() {
+    if (UsesBoard(game_->Mode()) && game_->Mode() != GameMode::LayoutEditor && !closing_)
+        SetHoverTile(0);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -123,6 +136,8 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tools_ && event->type() == QEvent::MouseMove)
+        MenuCall(static_cast<QMouseEvent*>(event)->position().toPoint().y(), false);
     // The status bar's "Time" and "Moves left" captions switch their fields.
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == Field("TimePanel")) Command("ShowTime")->trigger();
@@ -143,6 +158,7 @@ void MainWindow::ApplicationStateChanged(Qt::ApplicationState state) {
 
 void MainWindow::Temps() {
     if (closing_) return;
+    FullScreenTick();
     game_->Temps();
     SyncMusic();
 }

@@ -101,6 +101,8 @@ void MainWindow::BuildMenus() {
     AddCommand(view, "TellWhenLost", QStringLiteral("Tell me when the game can no longer be won"),
                {}, true);
     view->addSeparator();
+    AddCommand(view, "FullScreen", QStringLiteral("Full Screen"), Qt::Key_Insert, true);
+    AddCommand(view, "CoolMenu1", QStringLiteral("Cool Menu"), {}, true);
     AddCommand(view, "CoolStatus", QStringLiteral("Cool Status"), {}, true);
     AddCommand(view, "CoolMouse", QStringLiteral("Cool Mouse"), {}, true);
     AddCommand(view, "CoolToolbar", QStringLiteral("Cool Toolbar"), {}, true);
@@ -128,6 +130,8 @@ void MainWindow::BuildMenus() {
     config->addSeparator();
     AddCommand(config, "GoCheckPause", QStringLiteral("Pause game when losing focus"), {}, true);
     AddCommand(config, "StartupGame", QStringLiteral("Begin game directly at startup"), {}, true);
+    // Every display here has 16 bits or more, so the switch never happens; the mark is kept.
+    AddCommand(config, "Res800", QStringLiteral("Switch to High-Color at startup"), {}, true);
     AddSoundOptions(config);
 
     QMenu* animations = AddMenu(view, "Animations1", QStringLiteral("Animations"));
@@ -289,10 +293,10 @@ void MainWindow::ConnectCommands() {
             &QToolButton::clicked, this, [&g] { g.FourRivers(Sender::WelcomePicture2); });
 
     // Options
-    ConnectOption("Toolbar1", &Options::Toolbar1, [this] { ApplyBars(); });
-    ConnectOption("ShowTitle", &Options::ShowTitle, [this] { ApplyBars(); });
+    ConnectOption("Toolbar1", &Options::Toolbar1, [this] { ApplyBars(true); });
+    ConnectOption("ShowTitle", &Options::ShowTitle, [this] { ApplyBars(true); });
     ConnectOption("ShowHallFame", &Options::ShowHallFame, [this] {
-        ApplyBars();
+        ApplyBars(true);
         PaintPanel();
     });
     ConnectOption("ShowGirls", &Options::ShowGirls, [this] { PaintPanel(); });
@@ -320,6 +324,9 @@ void MainWindow::ConnectCommands() {
     ConnectOption("OnlyPossibleMoves", &Options::OnlyPossibleMoves);
     ConnectOption("TellWhenLost", &Options::TellWhenLost);
     ConnectOption("Invert", &Options::Invert, [this] { view_.Invert = game_->Settings().Invert; });
+    Connect("FullScreen", [this] { FullScreenClick(); });
+    Connect("CoolMenu1", [this] { CoolMenu1Click(); });
+    ConnectOption("Res800", &Options::Res800);
     ConnectOption("CoolStatus", &Options::CoolStatus);
     ConnectOption("CoolMouse", &Options::CoolMouse, [this] { ApplyCursor(); });
     ConnectOption("CoolToolbar", &Options::CoolToolbar, [this] { ApplyBars(); });

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -202,6 +203,9 @@ void MainWindow::ApplyPreferences() {
         {"GoCheckPause", o.GoCheckPause},
         {"StartupGame", o.StartupGame},
         {"AutoSave", o.AutoSave},
+        {"Res800", o.Res800},
+        {"FullScreen", o.FullScreen},
+        {"CoolMenu1", o.CoolMenu1},
         {"AnimatePause", o.AnimatePause},
         {"Animate", o.Animate},
         {"AnimateTiles", o.AnimateTiles},
@@ -225,23 +229,18 @@ void MainWindow::ApplyPreferences() {
     ApplyBars();
     ApplyFlatButtons();
     ApplyCursor();
+    ApplyCoolMenu();
 }
 
 void MainWindow::PlaceWindow() {
-    const QRect screen = ScreenArea();
-    WindowBounds b = prefs_.Bounds;
-    if (screen.width() != prefs_.PreviousRes) {
-        b.Width = std::min(b.Width, screen.width());
-        b.Height = std::min(b.Height, screen.height());
-        b.Left = std::max(0, (screen.width() - b.Width) / 2);
-        b.Top = std::max(0, (screen.height() - b.Height) / 2);
-    }
-    // Bounds from a damaged file must still leave a window on the screen.
-    b.Width = std::clamp(b.Width, 320, std::max(320, screen.width()));
-    b.Height = std::clamp(b.Height, 240, std::max(240, screen.height()));
-    b.Left = std::clamp(b.Left, screen.left(), std::max(screen.left(), screen.right() - 100));
-    b.Top = std::clamp(b.Top, screen.top(), std::max(screen.top(), screen.bottom() - 100));
-    setGeometry(b.Left, b.Top, b.Width, b.Height);
+    std::vector<QRect> screens;
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        screens.push_back(primary->availableGeometry());
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            screens.push_back(screen->availableGeometry());
+    setGeometry(
+        PlaceStoredWindow(prefs_.Bounds, ScreenArea().width() == prefs_.PreviousRes, screens));
 }
 
 void MainWindow::FormShow(StartupProgress& progress) {
@@ -256,7 +255,8 @@ void MainWindow::FormShow(StartupProgress& progress) {
     progress.Advance(5);
     game_->Shared().FirstShow = true;
     PaintPanel();
-    resizeInstalled_ = true;
+    // Full screen at start: the first tick of the 50 ms timer lays the window out as it enters.
+    resizeInstalled_ = !game_->Settings().FullScreen;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr && screen->depth() < 16)
         QMessageBox::information(
@@ -311,8 +311,7 @@ void MainWindow::FormResize() {
         if (closing_) return;
         if (game_picture_->size() != size) ScheduleFormResize();
     }
-    if (tileset_.ChangeTexture(size, TilesetChoices()))
-        game_->SetTileSize(tileset_.TileWidth(), tileset_.TileHeight());
+    if (ChangeTexture(size)) game_->SetTileSize(tileset_.TileWidth(), tileset_.TileHeight());
     if (first) {
         if (!finishedInit_) return;
         game_->FullRedraw();
@@ -416,6 +415,8 @@ void MainWindow::GatherPreferences() {
     };
     prefs_.Resources.Background = checkedPosition(backgroundItems_);
     prefs_.Resources.Tileset = checkedPosition(tilesetItems_);
+    prefs_.Resources.BackgroundName = catalogue_.BackgroundName(prefs_.Resources.Background);
+    prefs_.Resources.TilesetName = catalogue_.TilesetName(prefs_.Resources.Tileset);
     if (catalogue_.CheckedLanguage >= 0)
         prefs_.Resources.Language =
             catalogue_.Languages[static_cast<size_t>(catalogue_.CheckedLanguage)].Name;
@@ -424,7 +425,8 @@ void MainWindow::GatherPreferences() {
     const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
     prefs_.Bounds = {normal.x(), normal.y(), normal.width(), normal.height()};
     prefs_.PreviousRes = ScreenArea().width();
-    prefs_.Maximize = isMaximized();
+    // In full screen the mark stored on entering stands: the window goes back to it.
+    if (!fullScreen_) prefs_.Maximize = isMaximized();
 }
 
 void MainWindow::BuildResourceMenus() {
@@ -556,6 +558,22 @@ void MainWindow::LoadBackground() {
         if (result == BackgroundResult::Failed && !error.empty()) ShowMessage(error);
     }
     renderer_->SetBackground(backgroundBitmap_);
+}
+
+// Rebuilds the tileset for the game picture's size; after start-up the status bar's progress
+// bar follows the faces built, and goes again in every case.
+bool MainWindow::ChangeTexture(QSize size) {
+    const bool showProgress = game_->Mode() != GameMode::Starting && statusBar()->isVisible();
+    const auto progress = [this, showProgress](int facesDone) {
+        if (!showProgress) return;
+        if (!loadingBar_->isVisible()) loadingBar_->show();
+        loadingBar_->setValue(facesDone);
+        loadingBar_->repaint();
+    };
+    const bool built = tileset_.ChangeTexture(size, TilesetChoices(), progress);
+    loadingBar_->hide();
+    loadingBar_->reset();
+    return built;
 }
 
 void MainWindow::ResizePictures() {

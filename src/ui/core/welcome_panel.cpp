@@ -73,6 +73,10 @@ QToolButton* WelcomePanel::AddGame(int game, const QImage& picture, const QStrin
         button->setGeometry(QRect(GamePlace(game), QSize(PictureWidth, PictureHeight)));
         button->setIconSize(QSize(150, 100));
         button->setAutoRaise(true);
+        button->setCursor(pictureCursor_);
+        // Every move over a picture shows its description, also when the panel appeared
+        // under the pointer (no Enter then).
+        button->setMouseTracking(true);
         button->installEventFilter(this);
     }
     button->setToolTip(hint);
@@ -105,6 +109,12 @@ void WelcomePanel::PlaceButtons(int game) {
     }
 }
 
+void WelcomePanel::SetPictureCursor(const QCursor& cursor) {
+    pictureCursor_ = cursor;
+    for (QToolButton* picture : pictures_)
+        if (picture != nullptr) picture->setCursor(cursor);
+}
+
 void WelcomePanel::SetSolitairePicture(const QImage& picture) {
     SolitairePicture()->setIcon(QIcon(QPixmap::fromImage(picture)));
 }
@@ -131,7 +141,7 @@ void WelcomePanel::CentreTexts() {
 
 bool WelcomePanel::eventFilter(QObject* watched, QEvent* event) {
     // Moving over a game picture shows its description.
-    if (event->type() == QEvent::Enter)
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
         for (QToolButton* picture : pictures_)
             if (picture != nullptr && watched == picture) {
                 description_->setText(picture->toolTip());

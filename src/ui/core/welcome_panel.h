@@ -2,6 +2,7 @@
 // description line and, per game, its picture with its buttons below it.
 #pragma once
 
+#include <QCursor>
 #include <QFrame>
 #include <QImage>
 
@@ -53,6 +54,8 @@ public:
     // The button's caption: "Level" and the number.
     void ShowStartLevel(int level);
     QLabel* Description() const { return description_; }
+    // The hand cursor of the game pictures.
+    void SetPictureCursor(const QCursor& cursor);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +75,7 @@ private:
     QPushButton* hashira_;
     QPushButton* startLevel_;
     QMenu* startLevelMenu_;
+    QCursor pictureCursor_{Qt::PointingHandCursor};
 };
 
 } // namespace tavuri

@@ -1,6 +1,9 @@
 // The generator must reproduce its draws exactly: specific games depend on it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+
 #include "board/random.h"
 #include "platform/ticks.h"
 
@@ -55,6 +58,31 @@ TEST(RandomGenerator, RandomizeTakesTheMillisecondsOfTheDay) {
     RandomGenerator g;
     g.Randomize(ticks);
     EXPECT_EQ(g.RandSeed, 47'262'512u);
+}
+
+TEST(ParseSeed, ReadsTheFieldAsADecimalIntegerOrZero) {
+    const std::pair<const char*, std::int32_t> cases[] = {
+        {"5", 5},
+        {" 5", 5},
+        {"\t 42", 42},
+        {"+5", 5},
+        {"-7", -7},
+        {"007", 7},
+        {"999999999", 999999999},
+        {"", 0},
+        {"   ", 0},
+        {"+", 0},
+        {"++5", 0},
+        {"+-5", 0},
+        {"5 ", 0},
+        {"5x", 0},
+        {"abc", 0},
+        {"2147483648", 0},
+        {"-2147483648", INT32_MIN},
+        {"0x10", 0},
+    };
+    for (const auto& [text, want] : cases)
+        EXPECT_EQ(ParseSeed(text), want) << '"' << text << '"';
 }
 
 } // namespace

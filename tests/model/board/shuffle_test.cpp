@@ -209,8 +209,29 @@ INSTANTIATE_TEST_SUITE_P(
         ShuffleCase{"TowerWinnable", Tower, GameMode::Solitaire, true, texts::NoMovesFound, 0,
                     false},
         ShuffleCase{"TowerPlain", Tower, GameMode::Solitaire, false, texts::NoMovesFound, 0, false},
-        ShuffleCase{"TowerOfThreeFallsBackToPlain", TowerOfThree, GameMode::Solitaire, true,
-                    texts::OneNewMove, 10, true}));
+        ShuffleCase{"TowerOfThreeGivesUp", TowerOfThree, GameMode::Solitaire, true,
+                    texts::ShuffleGaveUp, 0, true}));
+
+TEST_F(ControllerTest, AWinnableShuffleThatGivesUpLeavesBoardAndGeneratorAsTheShuffleLeftThem) {
+    LayoutMap map;
+    for (const auto& p : TowerOfThree)
+        map.Set(p.level, p.row, p.column, 1);
+    Tavuri.Layout() = map;
+    Tavuri.BeginGame();
+    Tavuri.Settings().Shuffable = true;
+    Wait(3'000);
+    const Board before = Tavuri.TheBoard();
+    // The winnable shuffle alone, on copies: whatever it draws is all the click may draw.
+    Board copy = before;
+    RandomGenerator oracle = Tavuri.Generator();
+    ASSERT_EQ(ShuffleBoard(copy, oracle, Clock), ShuffleOutcome::GaveUp);
+    const std::int32_t penalty = Tavuri.Play().Clock.PenaltySeconds;
+    Tavuri.Shuffle1Click();
+    for (int n = 1; n <= TileCount; ++n)
+        ASSERT_EQ(Tavuri.TheBoard().Place(n), before.Place(n)) << n;
+    EXPECT_EQ(Tavuri.Generator().RandSeed, oracle.RandSeed);
+    EXPECT_EQ(Tavuri.Play().Clock.PenaltySeconds, penalty);
+}
 
 TEST_F(ControllerTest, ShuffleClearsSelectionAndHintAndIsRefusedWhenFinished) {
     StartSpecific(1, 3);

@@ -197,7 +197,7 @@ TEST_P(HallOfFameEntry, QualifiesAndRanks) {
     Dir.Write("Hallfame.ini", file);
     Tavuri.ReadHallOfFame();
     Tavuri.Shared().PlayerName = "Winner of it all";
-    Clock.Date = {2026, 3, 7};
+    Clock.DateText = "2026-03-07"; // the short date of an ISO locale
 
     Tavuri.LoadLayoutClick(layout);
     Wait(1'000);
@@ -218,7 +218,7 @@ TEST_P(HallOfFameEntry, QualifiesAndRanks) {
         EXPECT_EQ(r.Name(), "Winner o");
         EXPECT_EQ(r.Value(), c.Result);
         EXPECT_EQ(r.Penalty(), c.Result - 1);
-        EXPECT_EQ(r.Date(), "07/03/26");
+        EXPECT_EQ(r.Date(), "26-03-07");
         // Written at once: a crash later in the run keeps it.
         EXPECT_NE(ReadWholeFile(Dir.File("Hallfame.ini")).value_or("").find("Winner o"),
                   std::string::npos);

@@ -71,6 +71,8 @@ TEST(PreferencesTest, WritingAndReadingRoundTrips) {
     first.Prefs.Highlight = 1;
     first.Prefs.PlayerName = "Zed";
     first.Prefs.Resources.Background = 4;
+    first.Prefs.Resources.BackgroundName = "Seashore";
+    first.Prefs.Resources.TilesetName = "Jade Night";
     first.Prefs.Resources.Language = "English";
     first.Prefs.SpeedFall = 0;
     first.Prefs.StartLevel = 7;
@@ -92,6 +94,8 @@ TEST(PreferencesTest, WritingAndReadingRoundTrips) {
     EXPECT_EQ(second.Prefs.Highlight, 1);
     EXPECT_EQ(second.Prefs.PlayerName, "Zed");
     EXPECT_EQ(second.Prefs.Resources.Background, 4);
+    EXPECT_EQ(second.Prefs.Resources.BackgroundName, "Seashore");
+    EXPECT_EQ(second.Prefs.Resources.TilesetName, "Jade Night");
     EXPECT_EQ(second.Prefs.Resources.Language, "English");
     EXPECT_EQ(second.Prefs.SpeedFall, 0);
     EXPECT_EQ(FallSpeedFromStored(second.Prefs.SpeedFall), 0.5);
@@ -112,13 +116,16 @@ TEST(PreferencesTest, AnotherVersionDropsPicturesTuneAndBounds) {
     dir.Write("Tavuri.ini", "[Tavuri]\r\nCurrentVersion=Tavuri 8.41\r\nBackground=5\r\n"
                             "MidiNumber=2\r\nTileset=4\r\nLastLoadedTileset=/x.jpg\r\n"
                             "LastLoadedBackground=/y.jpg\r\nAutoSave=1\r\nXPos=10\r\nYPos=10\r\n"
-                            "WPos=640\r\nHPos=400\r\nShowGirls=1\r\nBoardNumber=4\r\n");
+                            "WPos=640\r\nHPos=400\r\nShowGirls=1\r\nBoardNumber=4\r\n"
+                            "TilesetName=Ivory\r\nBackgroundName=Seashore\r\n");
     Loaded l;
     Read(dir, l);
     EXPECT_FALSE(l.Prefs.Current);
     EXPECT_EQ(l.Prefs.Resources.Background, -1);
     EXPECT_EQ(l.Prefs.Resources.MidiNumber, -1);
     EXPECT_EQ(l.Prefs.Resources.Tileset, -1);
+    EXPECT_EQ(l.Prefs.Resources.TilesetName, "");
+    EXPECT_EQ(l.Prefs.Resources.BackgroundName, "");
     EXPECT_EQ(l.Prefs.Resources.LastLoadedTileset, "");
     EXPECT_EQ(l.Prefs.Resources.LastLoadedBackground, "");
     EXPECT_FALSE(l.Opts.AutoSave);

@@ -211,6 +211,42 @@ TEST_F(CatalogueTest, PicturePositionsFallBack) {
     }
 }
 
+TEST_F(CatalogueTest, AStoredPictureNameWinsOverItsPositionWhileItIsFound) {
+    Put("Musics/Endless.mid");
+    Put("Layouts/Traditional.lay");
+    // "Ivory" was at position 4 when the file was written; "Amber" came in since and moved it.
+    for (const char* f : {"Amber.jpg", "Coral.jpg", "Ivory.jpg"}) {
+        Put(std::string("Tilesets/") + f);
+        Put(std::string("Backgrounds/") + f);
+    }
+    struct Case {
+        const char* what;
+        int stored;
+        const char* name;
+        int want;
+    };
+    const Case cases[] = {
+        {"moved by a new file", 4, "Ivory", 5},
+        {"name gone: the position serves", 4, "Gone", 4},
+        {"no name stored (an older file)", 4, "", 4},
+        {"fixed item keeps its position", 0, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResourceChoices ch;
+        ch.Tileset = ch.Background = c.stored;
+        ch.TilesetName = ch.BackgroundName = c.name;
+        ASSERT_EQ(LoadFiles(dir.Path().string(), "", false, ch, catalogue, progress),
+                  CatalogueError::None);
+        EXPECT_EQ(ch.Tileset, c.want);
+        EXPECT_EQ(ch.Background, c.want);
+    }
+    EXPECT_EQ(catalogue.TilesetName(5), "Ivory");
+    EXPECT_EQ(catalogue.BackgroundName(3), "Amber");
+    EXPECT_EQ(catalogue.TilesetName(0), "");
+    EXPECT_EQ(catalogue.BackgroundName(6), "");
+}
+
 TEST_F(CatalogueTest, NoPicturesFallBackToItemsThatAreNoSeparator) {
     Put("Musics/Endless.mid");
     Put("Layouts/Traditional.lay");

@@ -4,6 +4,7 @@
 #include "persistence/hall_of_fame.h"
 #include "platform/files.h"
 #include "platform/ini.h"
+#include "platform/ticks.h"
 #include "support/test_paths.h"
 
 namespace tavuri {
@@ -274,6 +275,10 @@ TEST_F(HallTableTest, TheNewRecordsText) {
         {"three-character name", "Ann", 5, 0, "01/02/24", "Ann     " + Rec("", 5).substr(8)},
         {"empty name", "", 5, 0, "01/02/24", "        " + Rec("", 5).substr(8)},
         {"other date lengths kept", "Ann", 5, 0, "1/2/24", Rec("Ann", 5, 0, "1/2/24")},
+        {"year first cut", "Ann", 5, 0, "1999-12-31", Rec("Ann", 5, 0, "99-12-31")},
+        {"dotted four-digit year cut", "Ann", 5, 0, "31.12.1999", Rec("Ann", 5, 0, "31.12.99")},
+        {"short year with a four-digit day text kept", "Ann", 5, 0, "12/31/99",
+         Rec("Ann", 5, 0, "12/31/99")},
         {"value clamped to the column", "Ann", 12000, 0, "01/02/24", Rec("Ann", 9999)},
         {"penalty clamped", "Ann", 5, 100000, "01/02/24", Rec("Ann", 5, 9999)},
         {"negative numbers clamped to 0", "Ann", -3, -40, "01/02/24", Rec("Ann", 0)},
@@ -290,8 +295,8 @@ TEST_F(HallTableTest, TheNewRecordsText) {
         again.Load(Path(), Layouts);
         EXPECT_EQ(again.Records(Rivers)[0].Text, c.expected) << c.name;
     }
-    EXPECT_EQ(HallDateText(1999, 12, 31), "31/12/1999");
-    EXPECT_EQ(HallDateText(2024, 2, 1), "01/02/2024");
+    EXPECT_EQ(DayMonthYearText({1999, 12, 31}), "31/12/1999");
+    EXPECT_EQ(DayMonthYearText({2024, 2, 1}), "01/02/2024");
 }
 
 TEST_F(HallTableTest, AHugeSliderScoreEntersAboveTheClampedOnes) {
