@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -98,6 +99,8 @@ void MainWindow::FullScreenClick() {
         fullScreen_ = true;
         menuBar()->hide();
         showFullScreen();
+        // Also where no window manager carries the request out.
+        if (const QScreen* screen = this->screen()) setGeometry(screen->geometry());
     } else {
         fullScreen_ = false;
         menuBar()->show();
@@ -129,9 +132,12 @@ void MainWindow::ShowMenuAtTop(bool shown) {
     }
     if (!fullScreen_) return;
     if (peekBar_ == nullptr) {
-        peekBar_ = new QMenuBar(centralWidget());
+        // Over the top of the window, outside its layout.
+        peekBar_ = new QMenuBar(this);
         peekBar_->setObjectName("CoolMenuBar");
         peekBar_->setNativeMenuBar(false);
+        peekBar_->setPalette(menuBar()->palette());
+        peekBar_->setAutoFillBackground(true);
         // A command chosen from it takes it away before the command runs.
         connect(peekBar_, &QMenuBar::triggered, this, [this] { ShowMenuAtTop(false); });
     }
@@ -139,7 +145,7 @@ void MainWindow::ShowMenuAtTop(bool shown) {
     peekBar_->clear();
     peekBar_->addActions(menuBar()->actions());
     DecorateMenuBar(peekBar_, coolStyle_, game_->Settings().CoolMenu1);
-    peekBar_->setGeometry(0, 0, centralWidget()->width(), peekBar_->sizeHint().height());
+    peekBar_->setGeometry(0, 0, width(), peekBar_->sizeHint().height());
     peekBar_->raise();
     peekBar_->show();
 }
