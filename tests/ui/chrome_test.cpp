@@ -96,6 +96,16 @@ TEST_F(ChromeTest, CoolMenuDecoratesEveryMenuAndLendsTheToolbarGlyphs) {
     check(true);
     EXPECT_EQ(play->contentsMargins().left(), TitleStripWidth) << "never added twice";
 
+    // The editor's menu bar takes the decoration when it comes, and gives it back.
+    window->SetMenu(MenuBar::Editor);
+    EXPECT_TRUE(IsDecorated(window->findChild<QMenu*>("Editor1")));
+    window->Command("CoolMenu1")->trigger();
+    EXPECT_FALSE(IsDecorated(window->findChild<QMenu*>("Editor1")));
+    window->SetMenu(MenuBar::Game);
+    check(false);
+    window->Command("CoolMenu1")->trigger();
+    check(true);
+
     // A paused game's glyph follows the button.
     window->Welcome()->Classic()->click();
     window->Command("Pause1")->trigger();

@@ -156,6 +156,8 @@ void MainWindow::SetMenu(MenuBar bar) {
     for (QAction* a : coming)
         menus->addAction(a);
     menus->setObjectName(bar == MenuBar::Editor ? "EditorMenu" : "VO");
+    // The menus now on show take the decoration, or lose it.
+    ApplyCoolMenu();
 }
 
 void MainWindow::ShowEditorPanel(bool visible, bool saveEnabled, const std::string& title) {
