@@ -236,7 +236,7 @@ TEST_F(CatalogueTest, AStoredPictureNameWinsOverItsPositionWhileItIsFound) {
         ResourceChoices ch;
         ch.Tileset = ch.Background = c.stored;
         ch.TilesetName = ch.BackgroundName = c.name;
-        ASSERT_EQ(LoadFiles(dir.Path().string(), "", false, ch, catalogue, progress),
+        ASSERT_EQ(LoadFiles(DataPaths(dir.Path().string()), "", false, ch, catalogue, progress),
                   CatalogueError::None);
         EXPECT_EQ(ch.Tileset, c.want);
         EXPECT_EQ(ch.Background, c.want);
