@@ -18,6 +18,8 @@
 #include "ui/core/arrow_key_filter.h"
 #include "ui/core/cool_menu.h"
 #include "ui/core/game_picture.h"
+#include "ui/core/menu_bar_switch.h"
+#include "ui/core/tune_menu.h"
 #include "ui/core/welcome_panel.h"
 #include "ui/games/clicks_view.h"
 #include "ui/games/hashira_panels.h"

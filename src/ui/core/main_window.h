@@ -43,8 +43,10 @@ class CoolMenuStyle;
 class GameBox;
 class GamePicture;
 class HallBox;
+class MenuBarSwitch;
 class SliderPanels;
 class TTavuri;
+class TuneMenu;
 class WelcomePanel;
 
 inline constexpr const char* ApplicationTitle = "Tavuri 8.42";
@@ -98,7 +100,7 @@ public:
     QMenu* PopupMenu() const { return popup_; }
     QMenu* LayoutMenu() const { return layoutMenu_; }
     // The menu bar on show (`VO` or `EditorMenu`) and the top-level items of each.
-    MenuBar CurrentMenuBar() const { return currentMenuBar_; }
+    MenuBar CurrentMenuBar() const;
     std::vector<QAction*> MenuBarItems(MenuBar bar) const;
     EditorPanel* EditorPanelWidget() const { return editorPanel_; }
     const std::vector<std::string>& Favourites() const { return favourites_; }
@@ -109,7 +111,7 @@ public:
     std::function<std::optional<std::string>(const std::string&, const std::string&,
                                              const std::string&)>
         AnswerSaveFile;
-    QMenu* MusicMenu() const { return musicMenu_; }
+    QMenu* MusicMenu() const;
     QTimer& TimerClassic() { return timerClassic_; }
     QTimer& TimerColumns() { return timerColumns_; }
     const Preferences& Prefs() const { return prefs_; }
@@ -186,7 +188,6 @@ private:
     bool ModPlayerWanted() const;
     void BuildMusicMenu();
     void AddSoundOptions(QMenu* menu);
-    void BuildTuneItems();
     void ConnectMusic();
     void SyncMusic();
 
@@ -218,7 +219,6 @@ private:
     LayoutEditor& Editor() const;
     void BuildLayoutCommands();
     void ConnectLayoutCommands();
-    void ParkShortcut(QAction* action, bool park);
     void AddLayoutItem(int number, const std::string& name);
 
     // Commands and options (main_window_commands.cpp)
@@ -323,8 +323,7 @@ private:
     QMenuBar* peekBar_ = nullptr;        // the menu over the top row in full screen
     QMenu* popup_ = nullptr;
     QMenu* layoutMenu_ = nullptr;
-    QMenu* musicMenu_ = nullptr;
-    std::vector<QAction*> tuneItems_; // tune n is tuneItems_[n - 1]
+    std::unique_ptr<TuneMenu> tunes_; // the Music menu
     AudioOutput* audio_ = nullptr;
     QMenu* backgroundMenu_ = nullptr;
     QMenu* tilesetMenu_ = nullptr;
@@ -335,10 +334,7 @@ private:
     std::vector<QAction*> layoutItems_; // layout n is layoutItems_[n - 1]
     EditorPanel* editorPanel_ = nullptr;
     bool editorShown_ = false;
-    MenuBar currentMenuBar_ = MenuBar::Game;
-    std::vector<QAction*> gameMenus_; // the game menu's titles while the editor menu shows
-    std::vector<QMenu*> editorMenus_; // the editor menu's menus
-    std::map<QAction*, QKeySequence> parkedShortcuts_;
+    std::unique_ptr<MenuBarSwitch> menuBars_; // the game's and the editor's menu bars
     QImage minus_;                            // the chooser's miniature tile
     std::map<int, QAction*> backgroundItems_; // by menu position
     std::map<int, QAction*> tilesetItems_;

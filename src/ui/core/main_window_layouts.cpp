@@ -18,6 +18,7 @@
 #include "ui/core/dialog_placement.h"
 #include "ui/core/game_picture.h"
 #include "ui/core/main_window.h"
+#include "ui/core/menu_bar_switch.h"
 #include "ui/layouts/choose_layout.h"
 #include "ui/layouts/editor_panel.h"
 
@@ -49,7 +50,6 @@ void MainWindow::BuildLayoutCommands() {
         auto* m = new QMenu(Text(caption), this);
         m->setObjectName(name);
         m->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Title"));
-        editorMenus_.push_back(m);
         return m;
     };
     QMenu* exit = menu("Editor1", texts::EditorExitMenu);
@@ -64,9 +64,8 @@ void MainWindow::BuildLayoutCommands() {
     AddCommand(move, "Movetotop1", Text(texts::MoveToTop), QKeySequence(Qt::CTRL | Qt::Key_E));
     AddCommand(move, "Movetobottom1", Text(texts::MoveToBottom),
                QKeySequence(Qt::CTRL | Qt::Key_X));
-    for (QMenu* m : editorMenus_)
-        for (QAction* a : m->actions())
-            ParkShortcut(a, true);
+    menuBars_->AddEditorMenu(exit);
+    menuBars_->AddEditorMenu(move);
 }
 
 void MainWindow::ConnectLayoutCommands() {
@@ -94,70 +93,17 @@ void MainWindow::ConnectLayoutCommands() {
     editorPanel_->OnTitleEdited = [this](const std::string& text) { Editor().SetTitleText(text); };
 }
 
-// A command of the menu bar not on show keeps no shortcut (Ctrl+X is "Stop" in one and
-// "Move to bottom" in the other).
-void MainWindow::ParkShortcut(QAction* action, bool park) {
-    if (park) {
-        if (action->shortcut().isEmpty() || parkedShortcuts_.count(action) != 0) return;
-        parkedShortcuts_[action] = action->shortcut();
-        action->setShortcut({});
-    } else if (const auto it = parkedShortcuts_.find(action); it != parkedShortcuts_.end()) {
-        action->setShortcut(it->second);
-        parkedShortcuts_.erase(it);
-    }
+MenuBar MainWindow::CurrentMenuBar() const {
+    return menuBars_->Current();
 }
 
 std::vector<QAction*> MainWindow::MenuBarItems(MenuBar bar) const {
-    if (bar == MenuBar::Game) {
-        if (currentMenuBar_ != MenuBar::Game) return gameMenus_;
-        const QList<QAction*> titles = menuBar()->actions();
-        return {titles.begin(), titles.end()};
-    }
-    std::vector<QAction*> items;
-    for (QMenu* m : editorMenus_)
-        items.push_back(m->menuAction());
-    return items;
+    return menuBars_->Items(bar);
 }
 
 void MainWindow::SetMenu(MenuBar bar) {
-    if (bar == currentMenuBar_) return;
-    QMenuBar* menus = menuBar();
-    const auto commandsOf = [](const std::vector<QAction*>& titles) {
-        std::vector<QAction*> commands;
-        std::vector<QMenu*> open;
-        for (QAction* t : titles)
-            if (t->menu() != nullptr) open.push_back(t->menu());
-        while (!open.empty()) {
-            QMenu* m = open.back();
-            open.pop_back();
-            for (QAction* a : m->actions()) {
-                if (a->menu() != nullptr)
-                    open.push_back(a->menu());
-                else
-                    commands.push_back(a);
-            }
-        }
-        return commands;
-    };
-    // The game menu is taken as it stands, with any menu added to it since.
-    if (currentMenuBar_ == MenuBar::Game) {
-        const QList<QAction*> titles = menus->actions();
-        gameMenus_.assign(titles.begin(), titles.end());
-    }
-    const std::vector<QAction*> leaving = MenuBarItems(currentMenuBar_);
-    const std::vector<QAction*> coming = MenuBarItems(bar);
-    for (QAction* a : commandsOf(leaving))
-        ParkShortcut(a, true);
-    for (QAction* a : leaving)
-        menus->removeAction(a);
-    currentMenuBar_ = bar;
-    for (QAction* a : commandsOf(coming))
-        ParkShortcut(a, false);
-    for (QAction* a : coming)
-        menus->addAction(a);
-    menus->setObjectName(bar == MenuBar::Editor ? "EditorMenu" : "VO");
     // The menus now on show take the decoration, or lose it.
-    ApplyCoolMenu();
+    if (menuBars_->Show(bar)) ApplyCoolMenu();
 }
 
 void MainWindow::ShowEditorPanel(bool visible, bool saveEnabled, const std::string& title) {
@@ -235,8 +181,7 @@ void MainWindow::SelectLayout1Click() {
     // Whatever the result, the favourites are kept and the menu follows them.
     favourites_ = chooser.Favourites();
     if (!WriteFavourites(paths_.FavouritesPath(), favourites_))
-        ShowMessage(std::string(texts::FavouritesNotWritten) + " " + paths_.FavouritesPath() +
-                    ".");
+        ShowMessage(std::string(texts::FavouritesNotWritten) + " " + paths_.FavouritesPath() + ".");
     g.Settings().PreviewBack = chooser.PreviewBack();
     ShowLayouts();
     switch (chooser.Result()) {

@@ -8,6 +8,7 @@
 
 #include "core/tavuri.h"
 #include "ui/core/main_window.h"
+#include "ui/core/menu_bar_switch.h"
 #include "ui/core/welcome_panel.h"
 
 #include <QPushButton>
@@ -16,6 +17,7 @@ namespace tavuri {
 
 void MainWindow::BuildMenus() {
     menuBar()->setObjectName("VO");
+    menuBars_ = std::make_unique<MenuBarSwitch>(menuBar());
     QMenu* file = AddMenu(nullptr, "File1", QStringLiteral("&New"));
     AddCommand(file, "LastPlayedGame1", QStringLiteral("New Game"));
     file->addSeparator();

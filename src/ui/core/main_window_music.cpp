@@ -7,6 +7,7 @@
 #include "audio/music.h"
 #include "core/tavuri.h"
 #include "ui/core/main_window.h"
+#include "ui/core/tune_menu.h"
 
 namespace tavuri {
 
@@ -15,14 +16,20 @@ void MainWindow::UseAudio(AudioOutput& audio) {
     game_->TheMusic().SetPlayer(audio);
 }
 
+QMenu* MainWindow::MusicMenu() const {
+    return tunes_->Menu();
+}
+
 bool MainWindow::ModPlayerWanted() const {
     return game_->Settings().EnableMOD && audio_ != nullptr && audio_->ModSupported();
 }
 
 void MainWindow::BuildMusicMenu() {
-    musicMenu_ = AddMenu(nullptr, "Music", QStringLiteral("&Music"));
-    AddCommand(musicMenu_, "RandomMusic", QStringLiteral("Random Music"), {}, true);
-    musicMenu_->addSeparator();
+    QMenu* menu = AddMenu(nullptr, "Music", QStringLiteral("&Music"));
+    AddCommand(menu, "RandomMusic", QStringLiteral("Random Music"), {}, true);
+    menu->addSeparator();
+    // Tune n sits at menu position n + 1, after "Random Music" and the separator.
+    tunes_ = std::make_unique<TuneMenu>(menu);
 }
 
 void MainWindow::AddSoundOptions(QMenu* menu) {
@@ -31,22 +38,6 @@ void MainWindow::AddSoundOptions(QMenu* menu) {
     AddCommand(menu, "EnableMOD", QStringLiteral("Enable MOD digital music player"), {}, true);
     AddCommand(menu, "PlaySounds", QStringLiteral("Play sound effects"), {}, true);
     AddCommand(menu, "PlayMusic", QStringLiteral("Play music"), {}, true);
-}
-
-// Tune n sits at menu position n + 1, after "Random Music" and the separator.
-void MainWindow::BuildTuneItems() {
-    const std::vector<FoundFile>& tunes = game_->TheMusic().Tunes();
-    for (std::size_t i = 0; i < tunes.size(); ++i) {
-        QAction* item = musicMenu_->addAction(QString::fromStdString(tunes[i].Name));
-        item->setObjectName(QStringLiteral("Tune%1").arg(i + 1));
-        item->setCheckable(true);
-        const int number = static_cast<int>(i) + 1;
-        connect(item, &QAction::triggered, this, [this, number] {
-            game_->TheMusic().LoadMidiClick(number);
-            SyncMusic();
-        });
-        tuneItems_.push_back(item);
-    }
 }
 
 void MainWindow::ConnectMusic() {
@@ -66,8 +57,7 @@ void MainWindow::ConnectMusic() {
 
 void MainWindow::SyncMusic() {
     const Music& music = game_->TheMusic();
-    for (std::size_t i = 0; i < tuneItems_.size(); ++i)
-        tuneItems_[i]->setChecked(static_cast<int>(i) + 1 == music.MidiNumber());
+    tunes_->Check(music.MidiNumber());
     const Options& o = game_->Settings();
     for (const auto& [name, on] :
          {std::pair{"RandomMusic", o.RandomMusic}, std::pair{"PlayMusic", o.PlayMusic},

@@ -27,6 +27,7 @@
 #include "ui/core/dialog_placement.h"
 #include "ui/core/game_picture.h"
 #include "ui/core/main_window.h"
+#include "ui/core/tune_menu.h"
 #include "ui/core/welcome_panel.h"
 #include "ui/games/game_box.h"
 #include "ui/games/slider_panels.h"
@@ -458,7 +459,10 @@ void MainWindow::BuildResourceMenus() {
     check(backgroundItems_, prefs_.Resources.Background);
     check(tilesetItems_, prefs_.Resources.Tileset);
 
-    BuildTuneItems();
+    tunes_->AddTunes(game_->TheMusic().Tunes(), [this](int number) {
+        game_->TheMusic().LoadMidiClick(number);
+        SyncMusic();
+    });
     for (int n = 1; n <= catalogue_.LayoutCount(); ++n)
         AddLayoutItem(n, catalogue_.LayoutName(n));
 }
