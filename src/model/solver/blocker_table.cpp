@@ -46,6 +46,7 @@ BlockerTable::BlockerTable(const Board& board, bool vertical) {
         (Links[n].Cover | Links[n].SideA | Links[n].SideB).ForEach([&](int blocker) {
             Links[blocker].Affects.Add(n);
         });
+        (Links[n].SideA | Links[n].SideB).ForEach([&](int side) { Links[side].SideOf.Add(n); });
     });
 
     // Everything above a tile, level by level from the top, then turned round into what lies
@@ -57,7 +58,10 @@ BlockerTable::BlockerTable(const Board& board, bool vertical) {
             above[n] = Links[n].Cover;
             Links[n].Cover.ForEach([&](int x) { above[n] |= above[x]; });
         });
-    OnBoard.ForEach([&](int n) { above[n].ForEach([&](int x) { Links[x].Under.Add(n); }); });
+    OnBoard.ForEach([&](int n) {
+        Links[n].Over = above[n];
+        above[n].ForEach([&](int x) { Links[x].Under.Add(n); });
+    });
 }
 
 TileBits BlockerTable::FreeTiles(const TileBits& present) const {

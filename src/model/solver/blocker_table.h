@@ -15,6 +15,8 @@ struct TileLinks {
     TileBits SideB;   // right (or bottom) neighbours
     TileBits Affects; // tiles that have this one among their blockers
     TileBits Under;   // tiles that this one covers, directly or through others
+    TileBits Over;    // tiles that cover this one, directly or through others
+    TileBits SideOf;  // tiles that have this one among their side neighbours
     // A cell that holds no tile of the board (a damaged position) blocks for good.
     bool CoverStuck = false, SideAStuck = false, SideBStuck = false;
 };

@@ -1,6 +1,7 @@
-// A depth-first search over the sets of tiles left: moves that can never hurt are made without
-// branching, positions where some group can no longer pair off (a pair that would have to go
-// before itself, through what lies on what) are cut off, and lost positions are remembered.
+// A depth-first search over the sets of tiles left. Moves that can never spoil a win are made
+// without branching, pairings that no win can use are struck off (a position where a group has
+// none left is lost, and a group with one left has its pairs settled), and lost positions are
+// remembered.
 #include "solver/solver.h"
 
 #include <algorithm>
@@ -9,47 +10,41 @@
 
 #include "solver/blocker_table.h"
 #include "solver/dead_set.h"
+#include "solver/pairing_check.h"
 
 namespace tavuri {
 namespace {
 
-constexpr int GroupCount = TileCount / 4;
-
-int GroupTile(int group, int k) {
-    return group * 4 + k + 1;
-}
-
-// The three ways to pair four tiles: pairing p (1..3) pairs tile 0 with tile p and the
-// other two with each other.
-constexpr int PairingPartner[4][4] = {{0, 0, 0, 0}, {1, 0, 3, 2}, {2, 3, 0, 1}, {3, 2, 1, 0}};
-
-// The pair of pairing p without tile 0.
-constexpr int OtherFirst(int p) {
-    return p == 1 ? 2 : 1;
-}
-constexpr int OtherSecond(int p) {
-    return p == 3 ? 2 : 3;
-}
-
 struct State {
     TileBits Present, Free;
+    OpenPairings Open;
+    // Tiles whose partners became known since the pairings were last checked: new facts that
+    // may rule out pairs near them.
+    TileBits News;
 };
 
 struct Move {
     std::uint8_t A, B;
     int Score;
-    State After;
 };
 
-using MoveList = std::array<Move, GroupCount * 3>;
+using MoveList = std::array<Move, GroupCount * 6>;
+
+// How deep in the search the pairings are checked again.
+constexpr std::size_t CheckedLevels = 16;
+
+bool Single(unsigned m) {
+    return m != 0 && (m & (m - 1)) == 0;
+}
 
 class Searcher {
 public:
     Searcher(const BlockerTable& table, const SolveLimits& limits)
-        : Table(table), Limits(limits),
+        : Table(table), Check(table), Limits(limits),
           Dead(static_cast<std::size_t>(std::min<std::uint64_t>(limits.NodeBudget, 1u << 20))) {
         table.Start().ForEach([&](int n) { Weight[n] = table.Of(n).Under.Count(); });
         Lists.resize(static_cast<std::size_t>(table.Start().Count() / 2 + 1));
+        Proofs.resize(Lists.size() + 1);
     }
 
     // Short searches first, each in another order and each longer than the one before, then
@@ -57,7 +52,8 @@ public:
     // starts afresh, keeping what was proven lost.
     SolveResult Run() {
         SolveResult result;
-        const State start{Table.Start(), Table.FreeTiles(Table.Start())};
+        State start{Table.Start(), Table.FreeTiles(Table.Start()), {}, Table.Start()};
+        start.Open.fill(AllPairings);
         Outcome o = Outcome::Aborted;
         std::uint64_t attemptBudget = 150;
         for (Attempt = 0; o == Outcome::Aborted && Nodes < Limits.NodeBudget; ++Attempt) {
@@ -79,57 +75,6 @@ public:
 private:
     enum class Outcome { Won, Lost, Aborted };
 
-    // The tile that tile n must go with: the other one when two of its group are left, or
-    // the one pairing p gives it while four are (0: not settled).
-    static int Partner(const State& s, int n, int group = -1, int pairing = 0) {
-        const int g = (n - 1) / 4, k = (n - 1) % 4;
-        const unsigned m = s.Present.Group(g);
-        if (std::popcount(m) == 2) return GroupTile(g, std::countr_zero(m & ~(1u << k)));
-        return g == group ? GroupTile(g, PairingPartner[pairing][k]) : 0;
-    }
-
-    // Whether pair (a, b) would have to go before itself: something under it (however deep)
-    // goes together with its partner, and so on, back to a or b. Group `group` is taken to be
-    // paired by `pairing`.
-    bool Loops(const State& s, int a, int b, int group = -1, int pairing = 0) const {
-        TileBits after = (Table.Of(a).Under | Table.Of(b).Under) & s.Present, seen;
-        for (;;) {
-            if (after.Has(a) || after.Has(b)) return true;
-            const TileBits fresh = after.Without(seen);
-            if (fresh.Empty()) return false;
-            seen |= fresh;
-            fresh.ForEach([&](int t) {
-                if (const int u = Partner(s, t, group, pairing)) {
-                    after.Add(u);
-                    after |= Table.Of(u).Under & s.Present;
-                }
-            });
-        }
-    }
-
-    // A group that can no longer pair off: an odd count, a pair that must go before itself,
-    // or four tiles whose every pairing does.
-    bool Doomed(const State& s) const {
-        for (int g = 0; g < GroupCount; ++g) {
-            const unsigned m = s.Present.Group(g);
-            const int count = std::popcount(m);
-            if (count == 0) continue;
-            if (count % 2 != 0) return true;
-            if (count == 2) {
-                if (Loops(s, GroupTile(g, std::countr_zero(m)),
-                          GroupTile(g, std::countr_zero(m & (m - 1)))))
-                    return true;
-                continue;
-            }
-            bool some = false;
-            for (int p = 1; p <= 3 && !some; ++p)
-                some = !Loops(s, GroupTile(g, 0), GroupTile(g, p), g, p) &&
-                       !Loops(s, GroupTile(g, OtherFirst(p)), GroupTile(g, OtherSecond(p)), g, p);
-            if (!some) return true;
-        }
-        return false;
-    }
-
     void Take(State& s, int a, int b) const {
         s.Present.Drop(a);
         s.Present.Drop(b);
@@ -149,9 +94,11 @@ private:
         return !Table.Of(n).Affects.Meets(s.Present);
     }
 
-    // Moves that never spoil a win: the last two tiles of a group when both are free; all four
-    // when all are free; and, with three of four free and one of them in nobody's way, the
-    // other two (the idle one can wait for the fourth as well as any).
+    // Moves that never spoil a win, because every win can be reordered to begin with them:
+    // the last two tiles of a group when both are free; all four when all are free; a pair
+    // that every win plays, once both of its tiles are free; and, with three of four free and
+    // one of them in nobody's way, the other two (the idle one can wait for the fourth as well
+    // as any).
     void MakeSafeMoves(State& s) {
         for (bool again = true; again;) {
             again = false;
@@ -159,23 +106,69 @@ private:
                 const unsigned m = s.Present.Group(g);
                 if (m == 0) continue;
                 const unsigned f = s.Free.Group(g);
-                const int present = std::popcount(m), free = std::popcount(f);
-                int tiles[4], k = 0;
-                for (unsigned bits = f; bits != 0; bits &= bits - 1)
-                    tiles[k++] = GroupTile(g, std::countr_zero(bits));
+                const int present = CountBits4(m), free = CountBits4(f);
                 if (f == m && (present == 2 || present == 4)) {
+                    int tiles[4], k = 0;
+                    for (unsigned bits = f; bits != 0; bits &= bits - 1)
+                        tiles[k++] = GroupTile(g, std::countr_zero(bits));
                     TakeAndRecord(s, tiles[0], tiles[1]);
                     if (present == 4) TakeAndRecord(s, tiles[2], tiles[3]);
                     again = true;
-                } else if (present == 4 && free == 3) {
-                    for (int i = 0; i < 3; ++i)
-                        if (BlocksNothing(s, tiles[i])) {
-                            TakeAndRecord(s, tiles[(i + 1) % 3], tiles[(i + 2) % 3]);
-                            again = true;
-                            break;
-                        }
+                    continue;
+                }
+                if (present != 4) continue;
+                const unsigned open = s.Open[static_cast<size_t>(g)];
+                if (Single(open)) {
+                    const int p = std::countr_zero(open) + 1;
+                    const unsigned first = 1u | 1u << p;
+                    const unsigned pair = (f & first) == first                   ? first
+                                          : (f & (15u ^ first)) == (15u ^ first) ? 15u ^ first
+                                                                                 : 0u;
+                    if (pair != 0) {
+                        TakeAndRecord(s, GroupTile(g, std::countr_zero(pair)),
+                                      GroupTile(g, 3 - std::countl_zero(pair << 28)));
+                        again = true;
+                    }
+                } else if (free == 3) {
+                    for (int i = 0; i < 4; ++i) {
+                        if (!(f >> i & 1) || !BlocksNothing(s, GroupTile(g, i))) continue;
+                        const unsigned rest = f & ~(1u << i);
+                        const int j = std::countr_zero(rest), k = 3 - std::countl_zero(rest << 28);
+                        if (!(open & 1u << (PairingOf(j, k) - 1))) continue;
+                        TakeAndRecord(s, GroupTile(g, j), GroupTile(g, k));
+                        s.News.Add(GroupTile(g, i));
+                        s.News.Add(GroupTile(g, 6 - i - j - k));
+                        again = true;
+                        break;
+                    }
                 }
             }
+        }
+    }
+
+    // Safe moves and the pairing check, until neither finds anything more. False when the
+    // position is lost. The proofs of the position's pairings go to Proofs[level], starting
+    // from those of Proofs[from].
+    bool Settle(State& s, std::size_t level, std::size_t& from) {
+        for (;;) {
+            MakeSafeMoves(s);
+            if (s.News.Empty() || s.Present.Empty()) return true;
+            // Near the top of the search a branch cut off saves the most; deeper down the
+            // check costs more than it saves, and the facts wait for the next check.
+            if (level > CheckedLevels) return true;
+            if (Dead.Contains(s.Present)) return false;
+            const OpenPairings was = s.Open;
+            const TileBits news = s.News;
+            s.News = TileBits{};
+            if (from != level) {
+                Proofs[level] = Proofs[from];
+                from = level;
+            }
+            if (!Check.Settle(s.Present, s.Open, news, level == 0, Proofs[level])) {
+                Dead.Insert(s.Present);
+                return false;
+            }
+            if (s.Open == was) return true;
         }
     }
 
@@ -184,23 +177,36 @@ private:
         return (Nodes & 1023) == 0 && Limits.Stop.stop_requested();
     }
 
+    // How many tiles removing pair (a, b) would free.
+    int Frees(const State& s, int a, int b) const {
+        TileBits left = s.Present;
+        left.Drop(a);
+        left.Drop(b);
+        int freed = 0;
+        ((Table.Of(a).Affects | Table.Of(b).Affects) & left).ForEach([&](int n) {
+            if (!s.Free.Has(n) && Table.IsFree(n, left)) ++freed;
+        });
+        return freed;
+    }
+
     // The moves worth trying, best first: those that free the most tiles, then those that
-    // clear tall stacks.
+    // clear tall stacks. Pairs that no win can play are left out.
     int Moves(const State& s, MoveList& moves) const {
         int count = 0;
-        const int freeBefore = s.Free.Count();
         for (int g = 0; g < GroupCount; ++g) {
             const unsigned f = s.Free.Group(g);
-            if (std::popcount(f) < 2) continue;
+            if (CountBits4(f) < 2) continue;
+            const bool four = CountBits4(s.Present.Group(g)) == 4;
             for (unsigned x = f; x != 0; x &= x - 1)
                 for (unsigned y = x & (x - 1); y != 0; y &= y - 1) {
+                    const int j = std::countr_zero(x), k = std::countr_zero(y);
+                    if (four && !(s.Open[static_cast<size_t>(g)] & 1u << (PairingOf(j, k) - 1)))
+                        continue;
                     Move& mv = moves[static_cast<size_t>(count++)];
-                    mv.A = static_cast<std::uint8_t>(GroupTile(g, std::countr_zero(x)));
-                    mv.B = static_cast<std::uint8_t>(GroupTile(g, std::countr_zero(y)));
-                    mv.After = s;
-                    Take(mv.After, mv.A, mv.B);
-                    const int freed = mv.After.Free.Count() - (freeBefore - 2);
-                    mv.Score = freed * 16 + Weight[mv.A] + Weight[mv.B] + Shake(mv.A, mv.B);
+                    mv.A = static_cast<std::uint8_t>(GroupTile(g, j));
+                    mv.B = static_cast<std::uint8_t>(GroupTile(g, k));
+                    mv.Score =
+                        Frees(s, mv.A, mv.B) * 16 + Weight[mv.A] + Weight[mv.B] + Shake(mv.A, mv.B);
                 }
         }
         std::stable_sort(moves.begin(), moves.begin() + count,
@@ -208,49 +214,60 @@ private:
         return count;
     }
 
-    // Each attempt after the first reorders moves of nearly equal worth in its own way.
+    // Each attempt after the first orders the moves mostly at random, in its own way: a deal
+    // that the usual order gets wrong is often easy in another.
     int Shake(int a, int b) const {
         if (Attempt == 0) return 0;
         std::uint64_t h =
             (std::uint64_t(a) << 16 | std::uint64_t(b) << 8 | Attempt) * 0x9E3779B97F4A7C15ull;
         h ^= h >> 29;
-        return static_cast<int>(h % 48);
+        return static_cast<int>(h % 400);
     }
 
-    Outcome Visit(State s) {
+    Outcome Visit(State s, std::size_t level = 0, std::size_t from = 0) {
         const std::size_t mark = Path.size();
-        MakeSafeMoves(s);
+        if (!Settle(s, level, from)) {
+            Path.resize(mark);
+            return Outcome::Lost;
+        }
         if (s.Present.Empty()) return Outcome::Won;
         if (OutOfTime()) return Outcome::Aborted;
-        SearchKey key;
-        key.Present = s.Present;
-        if (!Dead.Contains(key)) {
-            if (!Doomed(s)) {
-                // One list per depth, kept between visits: lists on the stack would make deep
-                // searches heavy on a worker thread's stack.
-                MoveList& moves =
-                    Lists[static_cast<size_t>((Table.Start().Count() - s.Present.Count()) / 2)];
-                const int count = Moves(s, moves);
-                for (int i = 0; i < count; ++i) {
-                    Path.push_back(
-                        {moves[static_cast<size_t>(i)].A, moves[static_cast<size_t>(i)].B});
-                    const Outcome o = Visit(moves[static_cast<size_t>(i)].After);
-                    if (o != Outcome::Lost) return o;
-                    Path.pop_back();
+        if (!Dead.Contains(s.Present)) {
+            // One list per depth, kept between visits: lists on the stack would make deep
+            // searches heavy on a worker thread's stack.
+            MoveList& moves =
+                Lists[static_cast<size_t>((Table.Start().Count() - s.Present.Count()) / 2)];
+            const int count = Moves(s, moves);
+            for (int i = 0; i < count; ++i) {
+                const Move& mv = moves[static_cast<size_t>(i)];
+                const int g = (mv.A - 1) / 4;
+                State next = s;
+                Take(next, mv.A, mv.B);
+                // Two of four going settles how the group pairs off.
+                const unsigned rest = next.Present.Group(g);
+                if (CountBits4(rest) == 2 && !Single(s.Open[static_cast<size_t>(g)])) {
+                    next.News.Add(GroupTile(g, std::countr_zero(rest)));
+                    next.News.Add(GroupTile(g, 3 - std::countl_zero(rest << 28)));
                 }
+                Path.push_back({mv.A, mv.B});
+                const Outcome o = Visit(next, level + 1, from);
+                if (o != Outcome::Lost) return o;
+                Path.pop_back();
             }
-            Dead.Insert(key);
+            Dead.Insert(s.Present);
         }
         Path.resize(mark);
         return Outcome::Lost;
     }
 
     const BlockerTable& Table;
+    const PairingCheck Check;
     const SolveLimits& Limits;
     DeadSet Dead;
     std::array<int, TileCount + 1> Weight{};
     std::vector<SolvePair> Path;
     std::vector<MoveList> Lists;
+    std::vector<PairingProofs> Proofs; // by depth of the search
     std::uint64_t Nodes = 0;
     std::uint64_t AttemptLimit = 0;
     unsigned Attempt = 0;

@@ -10,6 +10,17 @@
 
 namespace tavuri {
 
+// Bit counts without the library call that std::popcount becomes on the baseline x86-64 target.
+constexpr int CountBits(std::uint64_t w) {
+    w -= (w >> 1) & 0x5555555555555555ull;
+    w = (w & 0x3333333333333333ull) + ((w >> 2) & 0x3333333333333333ull);
+    w = (w + (w >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((w * 0x0101010101010101ull) >> 56);
+}
+constexpr int CountBits4(unsigned m) {
+    return (0x4332322132212110ull >> (m * 4)) & 15;
+}
+
 class TileBits {
 public:
     static constexpr int Words = 3;
@@ -22,7 +33,7 @@ public:
     bool Meets(const TileBits& o) const {
         return ((W[0] & o.W[0]) | (W[1] & o.W[1]) | (W[2] & o.W[2])) != 0;
     }
-    int Count() const { return std::popcount(W[0]) + std::popcount(W[1]) + std::popcount(W[2]); }
+    int Count() const { return CountBits(W[0]) + CountBits(W[1]) + CountBits(W[2]); }
 
     // The four bits of match group g (0..35), tile 4g + 1 in bit 0.
     unsigned Group(int g) const { return static_cast<unsigned>(W[g / 16] >> (g % 16 * 4)) & 15u; }
@@ -46,7 +57,9 @@ public:
     }
     friend TileBits operator&(TileBits a, const TileBits& b) { return a &= b; }
     friend TileBits operator|(TileBits a, const TileBits& b) { return a |= b; }
-    friend bool operator==(const TileBits&, const TileBits&) = default;
+    friend bool operator==(const TileBits& a, const TileBits& b) {
+        return ((a.W[0] ^ b.W[0]) | (a.W[1] ^ b.W[1]) | (a.W[2] ^ b.W[2])) == 0;
+    }
 
     // Calls f(tile) for every tile of the set, in increasing order.
     template <class F> void ForEach(F&& f) const {

@@ -142,6 +142,86 @@ TEST_P(SmallBoards, SolverAgreesWithExhaustiveSearch) {
 // The pyramid under the standard rule, the rows under both.
 INSTANTIATE_TEST_SUITE_P(Solver, SmallBoards, ::testing::Values(0, 1, 2));
 
+// Hand-made positions, each built so that one way of proving a position lost is needed to see
+// it at once, beside positions that look alike but can be won. The truth comes from the
+// exhaustive search; a lost position must be seen before any search (no node visited).
+struct Position {
+    const char* Name;
+    std::vector<std::pair<int, TilePosition>> Tiles;
+    bool SeenAtOnce; // lost, and the check before any search must tell
+};
+
+std::vector<Position> Positions() {
+    return {
+        // Two pairs crossed in one row: each waits for a side that the other holds.
+        {"row crosses two pairs",
+         {{1, {1, 1, 1}}, {5, {3, 1, 1}}, {2, {5, 1, 1}}, {6, {7, 1, 1}}},
+         true},
+        {"row with one pair inside the other",
+         {{1, {1, 1, 1}}, {5, {3, 1, 1}}, {6, {5, 1, 1}}, {2, {7, 1, 1}}},
+         false},
+        // Each pair lies under a tile of the other.
+        {"pairs stacked across",
+         {{5, {1, 1, 1}}, {1, {1, 1, 2}}, {2, {5, 1, 1}}, {6, {5, 1, 2}}},
+         true},
+        // Three of a group in one stack: every pairing puts two of them together.
+        {"three in a stack",
+         {{1, {1, 1, 1}}, {2, {1, 1, 2}}, {3, {1, 1, 3}}, {4, {5, 1, 1}}},
+         true},
+        // Tile 5 sits between the pair and can leave only after it, yet its partner lies on 9,
+        // whose partner lies on the pair.
+        {"held between the pair",
+         {{1, {1, 1, 1}},
+          {5, {3, 1, 1}},
+          {2, {5, 1, 1}},
+          {9, {9, 1, 1}},
+          {10, {1, 1, 2}},
+          {6, {9, 1, 2}}},
+         true},
+        {"held between the pair, partner free",
+         {{1, {1, 1, 1}},
+          {5, {3, 1, 1}},
+          {2, {5, 1, 1}},
+          {9, {9, 1, 1}},
+          {10, {13, 1, 1}},
+          {6, {9, 1, 2}}},
+         false},
+        // 5 lies on 1 and must go with 6, which lies under 3: each way to pair group 0 waits
+        // on itself through them.
+        {"every pairing of four waits on itself",
+         {{2, {1, 1, 1}},
+          {1, {1, 1, 2}},
+          {4, {5, 1, 1}},
+          {6, {7, 1, 1}},
+          {3, {6, 1, 2}},
+          {5, {1, 1, 3}}},
+         true},
+        // All four of a group in one row: only the ends pair first.
+        {"four in a row", {{1, {1, 1, 1}}, {3, {3, 1, 1}}, {2, {5, 1, 1}}, {4, {7, 1, 1}}}, false},
+    };
+}
+
+TEST(Solver, HandMadePositions) {
+    for (const Position& pos : Positions()) {
+        Board b;
+        for (const auto& [n, place] : pos.Tiles) {
+            b.PutTile(n, place);
+            b.TilesAtStart = std::max(b.TilesAtStart, n);
+        }
+        const bool truth = Exhaustive(b, false).Clears();
+        // The lost ones and their look-alikes were built that way on purpose.
+        EXPECT_EQ(truth, !pos.SeenAtOnce) << pos.Name;
+        const SolveResult r = Solve(b, false);
+        EXPECT_EQ(r.Answer, truth ? Verdict::Winnable : Verdict::NotWinnable) << pos.Name;
+        if (pos.SeenAtOnce) {
+            EXPECT_EQ(r.Nodes, 0u) << pos.Name << ": needed a search";
+        }
+        if (truth) {
+            EXPECT_TRUE(Replays(b, false, r.Pairs)) << pos.Name;
+        }
+    }
+}
+
 LayoutMap Shipped(const std::string& name) {
     LayoutMap map;
     std::string title;
