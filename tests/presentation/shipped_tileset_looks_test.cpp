@@ -87,9 +87,10 @@ TEST(ShippedTilesetLooksTest, MarksShadowsAndSidesStandOutInEveryTileset) {
             EXPECT_GE(m.Plain - m.Selected, 12.0) << what;
             // A dark face has little room above 0 for the shadow.
             EXPECT_GE(m.Plain - m.Shadowed, 40.0) << what;
-            if (face <= 42) // the faces of a board in play (the back is for face-down tiles)
+            if (face <= 42) { // the faces of a board in play (the back is for face-down tiles)
                 EXPECT_GE(std::abs(RimMean(t, FaceCell(face)) - side), 18.0)
                     << what << " against the sides";
+            }
         }
     }
 }

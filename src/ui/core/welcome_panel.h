@@ -42,17 +42,6 @@ public:
     QPushButton* Classic() const { return classic_; }
     QPushButton* TwoPlayers() const { return twoPlayers_; }
     QPushButton* SameGame() const { return sameGame_; }
-    // Hashira: its picture `SpeedButton6`, its button and the start level's button with its
-    // pop-up menu `StartLevelMenu` ("Start at Level 1" .. "Start at Level 10").
-    void SetHashiraPicture(const QImage& picture);
-    QToolButton* HashiraPicture() const { return hashiraPicture_; }
-    QPushButton* Hashira() const { return hashira_; }
-    QPushButton* StartLevel() const { return startLevel_; }
-    QMenu* StartLevelMenu() const { return startLevelMenu_; }
-    // StartLevelClick: the current level's item checked, the menu opened below the button.
-    void OpenStartLevelMenu(int level);
-    // The button's caption: "Level" and the number.
-    void ShowStartLevel(int level);
     QLabel* Description() const { return description_; }
     // The hand cursor of the game pictures.
     void SetPictureCursor(const QCursor& cursor);
@@ -71,10 +60,6 @@ private:
     QPushButton* classic_;
     QPushButton* twoPlayers_;
     QPushButton* sameGame_;
-    QToolButton* hashiraPicture_;
-    QPushButton* hashira_;
-    QPushButton* startLevel_;
-    QMenu* startLevelMenu_;
     QCursor pictureCursor_{Qt::PointingHandCursor};
 };
 
