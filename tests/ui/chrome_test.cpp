@@ -56,8 +56,9 @@ TEST_F(ChromeTest, ToolbarButtonsCarryTheirHints) {
         EXPECT_EQ(window->ToolButton(name)->toolTip(), hint) << name;
     for (QToolButton* button : window->findChildren<QToolButton*>())
         if (button->parent() == window->findChild<QToolBar*>("Tools") &&
-            !button->objectName().startsWith("qt_"))
+            !button->objectName().startsWith("qt_")) {
             EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        }
     // The buttons that other commands bring have their hints waiting.
     EXPECT_EQ(ToolbarHint("SetMusic"), "Pause music");
     EXPECT_FALSE(ToolbarHint("LayoutButton").isEmpty());
@@ -198,8 +199,9 @@ TEST_F(ChromeTest, TheHandGoesWithCoolMouseAndThePauseAndShowsOnTheWelcomePictur
     const QCursor hand = window->cursor();
     ASSERT_NE(hand.shape(), Qt::ArrowCursor);
     for (int game = 1; game <= 6; ++game)
-        if (QToolButton* picture = window->Welcome()->GamePicture(game))
+        if (QToolButton* picture = window->Welcome()->GamePicture(game)) {
             EXPECT_EQ(picture->cursor().shape(), hand.shape()) << game;
+        }
     window->Welcome()->Classic()->click();
     const auto pair = FreePair();
     ASSERT_TRUE(pair);
