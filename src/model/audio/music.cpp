@@ -35,29 +35,31 @@ bool Music::Unplayable(int number) const {
     return number >= 1 && number <= TuneCount() && Failed[static_cast<size_t>(number - 1)];
 }
 
-std::string Music::MusicDir() const {
-    return Owner.Shared().ProgramDir + "Musics/";
+// A tune lies where the scan found it: the shipped Musics or the player's own.
+std::string Music::TuneDir(int number) const {
+    const std::string& found = TuneList[static_cast<size_t>(number - 1)].Directory;
+    return found.empty() ? Owner.Shared().ProgramDir + "Musics/" : found;
+}
+
+std::string Music::TunePath(int number, const char* extension) const {
+    const std::string dir = TuneDir(number);
+    return dir +
+           FindFileIgnoringCase(dir, TuneList[static_cast<size_t>(number - 1)].Name + extension);
 }
 
 std::string Music::MidiPath(int number) const {
-    const std::string dir = MusicDir();
-    return dir + FindFileIgnoringCase(dir, TuneList[static_cast<size_t>(number - 1)].Name + ".mid");
+    return TunePath(number, ".mid");
 }
 
 bool Music::OnlyMod(int number) const {
-    if (FileExists(MidiPath(number))) return false;
-    const std::string dir = MusicDir();
-    return FileExists(
-        dir + FindFileIgnoringCase(dir, TuneList[static_cast<size_t>(number - 1)].Name + ".mod"));
+    return !FileExists(MidiPath(number)) && FileExists(TunePath(number, ".mod"));
 }
 
 void Music::LoadMidiClick(int number) {
     if (number < 1 || number > TuneCount()) return;
-    const std::string dir = MusicDir();
     std::string path = MidiPath(number);
     if (!FileExists(path)) {
-        path = dir +
-               FindFileIgnoringCase(dir, TuneList[static_cast<size_t>(number - 1)].Name + ".mod");
+        path = TunePath(number, ".mod");
         // Random play never starts a MOD file.
         if (FileExists(path) && Owner.Settings().RandomMusic) {
             RandomTune();
@@ -134,7 +136,7 @@ void Music::SkipFailed(const std::string& path) {
     std::string name = path;
     for (int n = 1; n <= TuneCount(); ++n) {
         const FoundFile& tune = TuneList[static_cast<size_t>(n - 1)];
-        if (path == MusicDir() + tune.FileName || (n == Number && path == MidiPath(n))) {
+        if (path == TuneDir(n) + tune.FileName || (n == Number && path == MidiPath(n))) {
             Failed[static_cast<size_t>(n - 1)] = true;
             name = tune.Name;
         }

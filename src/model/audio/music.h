@@ -57,7 +57,8 @@ public:
     void Stop(); // at exit
 
 private:
-    std::string MusicDir() const;
+    std::string TuneDir(int number) const; // the directory the tune was found in
+    std::string TunePath(int number, const char* extension) const;
     std::string MidiPath(int number) const; // where the tune's .mid would be
     bool OnlyMod(int number) const;         // no .mid, but a .mod
     void SkipFailed(const std::string& path);

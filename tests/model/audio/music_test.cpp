@@ -63,6 +63,32 @@ TEST_F(MusicTest, ChoosingATuneChecksItAndStartsItAtOnce) {
     EXPECT_TRUE(music().ModTunePlaying());
 }
 
+// A tune the player added to their own Musics plays from there, and a damaged one there is
+// recognised as the tune that failed.
+TEST_F(MusicTest, APlayersOwnTunePlaysFromWhereItWasFound) {
+    Tunes({"A.mid"});
+    const std::filesystem::path own = Dir.Path() / "own" / "Musics";
+    std::filesystem::create_directories(own);
+    Dir.Write("own/Musics/Mine.mid", "tune");
+    Dir.Write("own/Musics/Other.mod", "tune");
+    const std::string ownDir = own.string() + "/";
+    music().SetTunes({{"A", "A.mid", Dir.Path().string() + "/Musics/"},
+                      {"Mine", "Mine.mid", ownDir},
+                      {"Other", "Other.mod", ownDir}},
+                     1, true);
+    music().LoadMidiClick(2);
+    EXPECT_EQ(music().MidiNumber(), 2);
+    EXPECT_EQ(Player.LastPath(), ownDir + "Mine.mid");
+    music().LoadMidiClick(3);
+    EXPECT_EQ(Player.LastPath(), ownDir + "Other.mod");
+    EXPECT_TRUE(music().ModTunePlaying());
+
+    Player.Events.push_back({MusicEventKind::Failed, ownDir + "Other.mod"});
+    music().CheckEnd();
+    EXPECT_TRUE(music().Unplayable(3));
+    EXPECT_FALSE(music().Unplayable(2));
+}
+
 TEST_F(MusicTest, WithoutTheModPlayerAModTunePlaysNothing) {
     Tunes({"A.mid", "C.mod"}, 1, false);
     music().LoadMidiClick(1);
