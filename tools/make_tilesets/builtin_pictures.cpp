@@ -35,7 +35,7 @@ QImage Miniature() {
                 c = qRgb(0x63, 0x63, 0x31);
                 break;
             case 'S':
-                c = qRgb(0xCE, 0x94, 0x8C);
+                c = qRgb(0xDC, 0x9E, 0x3C); // the default border colour
                 break;
             case 'E':
                 c = qRgb(0x6E, 0x5A, 0x3C);
