@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "board/deal.h"
@@ -31,13 +31,22 @@ std::vector<Board> TraditionalDeals(int count) {
     return deals;
 }
 
+// The processor time of this thread in milliseconds: other programs on the machine do not
+// lengthen it.
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 double Percentile(std::vector<double> sorted, double p) {
     if (sorted.empty()) return 0;
     const auto k = static_cast<size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
     return sorted[std::min(k, sorted.size() - 1)];
 }
 
-// One iteration solves all 1,000 deals; the counters give the distribution of one solve.
+// One iteration solves all 1,000 deals; the counters give the distribution of one solve in
+// processor time, so that a busy machine does not spoil it.
 void BM_SolveTraditionalDeals(benchmark::State& state) {
     const std::vector<Board> deals = TraditionalDeals(1000);
     std::vector<double> ms;
@@ -46,16 +55,15 @@ void BM_SolveTraditionalDeals(benchmark::State& state) {
         ms.clear();
         lost = unknown = under1 = under10 = under100 = 0;
         for (const Board& b : deals) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ThreadMs();
             const SolveResult r = Solve(b, false);
-            const std::chrono::duration<double, std::milli> took =
-                std::chrono::steady_clock::now() - start;
-            ms.push_back(took.count());
+            const double took = ThreadMs() - start;
+            ms.push_back(took);
             lost += r.Answer == Verdict::NotWinnable;
             unknown += r.Answer == Verdict::Unknown;
-            under1 += took.count() < 1;
-            under10 += took.count() < 10;
-            under100 += took.count() < 100;
+            under1 += took < 1;
+            under10 += took < 10;
+            under100 += took < 100;
         }
     }
     std::sort(ms.begin(), ms.end());

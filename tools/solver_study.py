@@ -4,11 +4,12 @@ and how long the solver takes, from `tavuri-tool solve FILE --seeds 1..N`.
 
 Each layout's raw lines are kept in the output directory, so a run that was stopped goes on
 where it was. With --readme the table replaces the one between the study's markers in
-README.md.
+README.md. Traditional takes --seeds deals; the other layouts take --other-seeds (the same
+number unless given), so that a study that must end in a given time can still cover them all.
 
     nice -n 19 python3 tools/solver_study.py [--tool build/dev/tavuri-tool] [--seeds 10000]
-                                             [--budget 200000] [--out build/solver-study]
-                                             [--readme]
+                                             [--other-seeds N] [--budget 2000000]
+                                             [--out build/solver-study] [--readme]
 """
 import argparse
 import pathlib
@@ -48,8 +49,8 @@ def summarise(lines):
     return verdicts, statistics.median(micros) / 1000.0, p99 / 1000.0
 
 
-def table(rows, seeds):
-    out = [f"| layout | deals | cannot be won | unknown | median time | 99th percentile |",
+def table(rows):
+    out = ["| layout | deals | cannot be won | unknown | median time | 99th percentile |",
            "|---|---:|---:|---:|---:|---:|"]
     for name, (verdicts, median_ms, p99_ms) in rows:
         total = sum(verdicts.values())
@@ -62,8 +63,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--tool", default=str(ROOT / "build/dev/tavuri-tool"))
     parser.add_argument("--seeds", type=int, default=10000)
+    parser.add_argument("--other-seeds", type=int,
+                        help="deals for every layout but Traditional (default: --seeds)")
     parser.add_argument("--out", default=str(ROOT / "build/solver-study"))
-    parser.add_argument("--budget", type=int, default=200000,
+    parser.add_argument("--budget", type=int, default=2000000,
                         help="the solver's node budget per deal")
     parser.add_argument("--readme", action="store_true")
     args = parser.parse_args()
@@ -74,12 +77,16 @@ def main():
     # Traditional first: the one layout with published figures to compare with.
     layouts = sorted((ROOT / "data/Layouts").glob("*.lay"),
                      key=lambda p: (p.stem != "Traditional", p.stem))
+    others = args.other_seeds or args.seeds
     for layout in layouts:
-        lines = run_layout(args.tool, layout, args.seeds, args.budget, out_dir)
+        seeds = args.seeds if layout.stem == "Traditional" else others
+        lines = run_layout(args.tool, layout, seeds, args.budget, out_dir)
         rows.append((layout.stem, summarise(lines)))
         print(f"{layout.stem}: done", file=sys.stderr, flush=True)
-    text = table(rows, args.seeds) + (f"\n\nSeeds 1..{args.seeds}, node budget {args.budget} "
-                                      "per deal.")
+    deals = (f"seeds 1..{args.seeds}" if others == args.seeds else
+             f"seeds 1..{args.seeds} for Traditional and 1..{others} for the other layouts")
+    text = table(rows) + (f"\n\nPlain deals, {deals}, node budget {args.budget} per deal; "
+                          "times are the solver's processor time per deal.")
     print(text)
     if args.readme:
         readme = ROOT / "README.md"

@@ -2,7 +2,7 @@
 // --seeds, one summary line per deal of a range, for studies of a layout.
 #include "tool/solve_command.h"
 
-#include <chrono>
+#include <ctime>
 #include <optional>
 
 #include "board/free_rule.h"
@@ -73,6 +73,14 @@ std::optional<SolveOptions> ParseOptions(const std::vector<std::string>& args, s
     return std::nullopt;
 }
 
+// The processor time this thread has used, in microseconds: the solver's own time, whatever
+// else the machine is doing.
+long long ThreadMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<long long>(t.tv_sec) * 1'000'000 + t.tv_nsec / 1000;
+}
+
 // Plays pair (a, b) as a player could: two different free tiles of one group.
 bool PlayPair(Board& board, bool vertical, int a, int b) {
     const auto free = [&](int n) {
@@ -114,12 +122,10 @@ int SolveRange(const SolveOptions& o, std::ostream& out, std::ostream& err) {
             return status;
         SolveLimits limits;
         limits.NodeBudget = o.Budget;
-        const auto start = std::chrono::steady_clock::now();
+        const long long start = ThreadMicroseconds();
         const SolveResult r = Solve(board, o.Vertical, limits);
-        const auto took = std::chrono::steady_clock::now() - start;
         out << "seed " << seed << " winnable " << VerdictWord(r.Answer) << " nodes " << r.Nodes
-            << " microseconds "
-            << std::chrono::duration_cast<std::chrono::microseconds>(took).count() << "\n";
+            << " microseconds " << ThreadMicroseconds() - start << "\n";
         if (seed == o.Seeds->second) break; // the last seed may be the largest number there is
     }
     return 0;

@@ -33,6 +33,20 @@ using MoveList = std::array<Move, GroupCount * 6>;
 // How deep in the search the pairings are checked again.
 constexpr std::size_t CheckedLevels = 16;
 
+// The nodes of the shortest attempt.
+constexpr std::uint64_t AttemptUnit = 50;
+
+// The i-th term (from 1) of the Luby sequence: 1 1 2 1 1 2 4 1 1 2 1 1 2 4 8 ...
+std::uint64_t Luby(std::uint64_t i) {
+    for (;;) {
+        int k = 1;
+        while ((std::uint64_t{1} << k) - 1 < i)
+            ++k;
+        if (i == (std::uint64_t{1} << k) - 1) return std::uint64_t{1} << (k - 1);
+        i -= (std::uint64_t{1} << (k - 1)) - 1;
+    }
+}
+
 bool Single(unsigned m) {
     return m != 0 && (m & (m - 1)) == 0;
 }
@@ -47,20 +61,18 @@ public:
         Proofs.resize(Lists.size() + 1);
     }
 
-    // Short searches first, each in another order and each longer than the one before, then
-    // the rest of the budget: a search that went wrong early gives up soon and the next one
-    // starts afresh, keeping what was proven lost.
+    // Many short searches, each in another order, and now and then a longer one: the lengths
+    // follow the Luby sequence (1 1 2 1 1 2 4 1 1 2 ...) times a small unit. A search that went
+    // wrong early gives up soon and the next one starts afresh, keeping what was proven lost,
+    // so a proof that no win exists grows over the attempts.
     SolveResult Run() {
         SolveResult result;
         State start{Table.Start(), Table.FreeTiles(Table.Start()), {}, Table.Start()};
         start.Open.fill(AllPairings);
         Outcome o = Outcome::Aborted;
-        std::uint64_t attemptBudget = 150;
         for (Attempt = 0; o == Outcome::Aborted && Nodes < Limits.NodeBudget; ++Attempt) {
             if (Limits.Stop.stop_requested()) break;
-            AttemptLimit =
-                attemptBudget >= Limits.NodeBudget / 4 ? Limits.NodeBudget : Nodes + attemptBudget;
-            attemptBudget *= 2;
+            AttemptLimit = std::min(Limits.NodeBudget, Nodes + Luby(Attempt + 1) * AttemptUnit);
             Path.clear();
             o = Visit(start);
         }
@@ -219,7 +231,7 @@ private:
     int Shake(int a, int b) const {
         if (Attempt == 0) return 0;
         std::uint64_t h =
-            (std::uint64_t(a) << 16 | std::uint64_t(b) << 8 | Attempt) * 0x9E3779B97F4A7C15ull;
+            (std::uint64_t(a) << 48 | std::uint64_t(b) << 40 | Attempt) * 0x9E3779B97F4A7C15ull;
         h ^= h >> 29;
         return static_cast<int>(h % 400);
     }
