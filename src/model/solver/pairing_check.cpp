@@ -164,4 +164,32 @@ bool PairingCheck::Settle(const TileBits& present, OpenPairings& open, const Til
     return true;
 }
 
+bool PairingCheck::Probe(const TileBits& present, OpenPairings& open) const {
+    PairingProofs proofs{}, trial;
+    if (!Settle(present, open, present, true, proofs)) return false;
+    for (bool again = true; again;) {
+        again = false;
+        for (int g = 0; g < GroupCount; ++g) {
+            std::uint8_t& o = open[static_cast<size_t>(g)];
+            if (CountBits4(present.Group(g)) != 4 || (o & (o - 1)) == 0) continue;
+            TileBits group;
+            for (int k = 0; k < 4; ++k)
+                group.Add(GroupTile(g, k));
+            for (int p = 1; p <= 3; ++p) {
+                if (!(o & (1u << (p - 1)))) continue;
+                OpenPairings tried = open;
+                tried[static_cast<size_t>(g)] = static_cast<std::uint8_t>(1u << (p - 1));
+                trial = proofs;
+                if (Settle(present, tried, group, false, trial)) continue;
+                o = static_cast<std::uint8_t>(o & ~(1u << (p - 1)));
+                again = true;
+            }
+            if (o == 0) return false;
+        }
+        // What was struck is a new fact for every proof.
+        if (again && !Settle(present, open, present, true, proofs)) return false;
+    }
+    return true;
+}
+
 } // namespace tavuri

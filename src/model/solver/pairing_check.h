@@ -48,6 +48,11 @@ public:
     bool Settle(const TileBits& present, OpenPairings& open, const TileBits& news, bool all,
                 PairingProofs& proofs) const;
 
+    // Settle, then tries each open pairing of each group on its own and strikes those that
+    // lead Settle to a contradiction; again while that strikes anything. Dearer than Settle,
+    // for positions that resist. False when the position is lost.
+    bool Probe(const TileBits& present, OpenPairings& open) const;
+
     // Whether pair (a, b) may still be played, with the tiles' partners as far as known
     // (0: not known). Fills `before` with tiles that must leave the board first, and adds to
     // `seen` every tile the proof looked at.

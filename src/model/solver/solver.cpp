@@ -31,7 +31,10 @@ struct Move {
 using MoveList = std::array<Move, GroupCount * 6>;
 
 // How deep in the search the pairings are checked again.
-constexpr std::size_t CheckedLevels = 16;
+constexpr std::size_t CheckedLevels = 8;
+
+// The nodes after which the start position's pairings are probed one by one.
+constexpr std::uint64_t ProbeAfter = 5000;
 
 // The nodes of the shortest attempt.
 constexpr std::uint64_t AttemptUnit = 50;
@@ -70,8 +73,17 @@ public:
         State start{Table.Start(), Table.FreeTiles(Table.Start()), {}, Table.Start()};
         start.Open.fill(AllPairings);
         Outcome o = Outcome::Aborted;
+        bool probed = false;
         for (Attempt = 0; o == Outcome::Aborted && Nodes < Limits.NodeBudget; ++Attempt) {
             if (Limits.Stop.stop_requested()) break;
+            // A deal that resists the first attempts gets the dearer check once.
+            if (!probed && Nodes >= ProbeAfter) {
+                probed = true;
+                if (!Check.Probe(start.Present, start.Open)) {
+                    o = Outcome::Lost;
+                    break;
+                }
+            }
             AttemptLimit = std::min(Limits.NodeBudget, Nodes + Luby(Attempt + 1) * AttemptUnit);
             Path.clear();
             o = Visit(start);

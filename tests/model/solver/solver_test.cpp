@@ -11,6 +11,8 @@
 #include "board/tile_set.h"
 #include "layouts/layout_file.h"
 #include "platform/ticks.h"
+#include "solver/blocker_table.h"
+#include "solver/pairing_check.h"
 #include "solver/solver.h"
 #include "support/layout_builder.h"
 #include "support/test_paths.h"
@@ -137,6 +139,36 @@ TEST_P(SmallBoards, SolverAgreesWithExhaustiveSearch) {
     // Both answers must be exercised for the comparison to mean something.
     EXPECT_GT(winnable, 50) << layout.Name << vertical;
     EXPECT_GT(lost, 50) << layout.Name << vertical;
+}
+
+// The checks that prove positions lost without a search, on their own: never on a deal that can
+// be won, and the dearer probe strikes no less than the plain check.
+TEST_P(SmallBoards, PairingChecksNeverCallAWinnableDealLost) {
+    const SmallLayout layout = SmallLayouts()[static_cast<size_t>(GetParam())];
+    int settleSees = 0, probeSees = 0, lost = 0;
+    for (std::int32_t seed = 1; seed <= 2000; ++seed) {
+        const Board b = Deal(layout.Map, seed);
+        const BlockerTable table(b, layout.Vertical);
+        const PairingCheck check(table);
+        PairingProofs proofs{};
+        OpenPairings settled, probed;
+        settled.fill(AllPairings);
+        probed.fill(AllPairings);
+        const bool settleOk = check.Settle(table.Start(), settled, table.Start(), true, proofs);
+        const bool probeOk = check.Probe(table.Start(), probed);
+        const bool truth = Exhaustive(b, layout.Vertical).Clears();
+        ASSERT_TRUE(truth ? settleOk && probeOk : true) << layout.Name << " seed " << seed;
+        ASSERT_TRUE(settleOk || !probeOk) << layout.Name << " seed " << seed;
+        for (size_t g = 0; g < settled.size(); ++g)
+            ASSERT_EQ(probed[g] & ~settled[g], 0) << "probing opened a pairing, seed " << seed;
+        lost += !truth;
+        settleSees += !settleOk;
+        probeSees += !probeOk;
+    }
+    // Both must see lost deals here, and trying the pairings one by one must see more.
+    EXPECT_GT(settleSees, 0) << layout.Name;
+    EXPECT_GT(probeSees, settleSees) << layout.Name;
+    EXPECT_LE(probeSees, lost) << layout.Name;
 }
 
 // The pyramid under the standard rule, the rows under both.
