@@ -6,25 +6,14 @@
 #include <variant>
 
 #include "language/rtf_reader.h"
+#include "language/rtf_text.h"
 
 namespace {
 
 bool CleanUtf8(const std::string& s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const int more = c < 0x80             ? 0
-                         : (c & 0xE0) == 0xC0 ? 1
-                         : (c & 0xF0) == 0xE0 ? 2
-                         : (c & 0xF8) == 0xF0 ? 3
-                                              : -1;
-        if (more < 0 || i + more >= s.size()) return false;
-        if (more == 0 && c < 0x20 && c != '\t') return false;
-        for (int k = 1; k <= more; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += more + 1;
-    }
-    return true;
+    for (char c : s)
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return false;
+    return tavuri::rtf::IsValidUtf8(s);
 }
 
 void CheckParagraph(const tavuri::RtfParagraph& p) {

@@ -8,11 +8,14 @@
 #include <cctype>
 #include <map>
 
+#include "language/rtf_text.h"
 #include "platform/text_codec.h"
 
 namespace tavuri {
 
 namespace {
+
+using namespace rtf;
 
 enum class Destination { Text, Skip, FontTable, ColourTable };
 
@@ -30,121 +33,6 @@ struct FontEntry {
     std::string Name;
     int CodePage = 0; // 0: the document's
 };
-
-// Destinations whose contents are never shown.
-constexpr std::array<std::string_view, 44> SkippedDestinations = {"stylesheet",
-                                                                  "info",
-                                                                  "pict",
-                                                                  "object",
-                                                                  "header",
-                                                                  "headerl",
-                                                                  "headerr",
-                                                                  "headerf",
-                                                                  "footer",
-                                                                  "footerl",
-                                                                  "footerr",
-                                                                  "footerf",
-                                                                  "footnote",
-                                                                  "annotation",
-                                                                  "fldinst",
-                                                                  "xe",
-                                                                  "tc",
-                                                                  "bkmkstart",
-                                                                  "bkmkend",
-                                                                  "themedata",
-                                                                  "colorschememapping",
-                                                                  "latentstyles",
-                                                                  "datastore",
-                                                                  "listtable",
-                                                                  "listoverridetable",
-                                                                  "rsidtbl",
-                                                                  "generator",
-                                                                  "private",
-                                                                  "pn",
-                                                                  "template",
-                                                                  "docvar",
-                                                                  "userprops",
-                                                                  "shp",
-                                                                  "shpinst",
-                                                                  "nonshppict",
-                                                                  "xmlnstbl",
-                                                                  "filetbl",
-                                                                  "revtbl",
-                                                                  "pgdsctbl",
-                                                                  "fchars",
-                                                                  "lchars",
-                                                                  "objdata",
-                                                                  "mmathPr",
-                                                                  "atnid"};
-
-// The code page of a font's \fcharset; 0 keeps the document's.
-int CodePageOfCharset(int charset) {
-    static const std::map<int, int> pages = {{77, 10000}, {128, 932},  {129, 949},  {134, 936},
-                                             {136, 950},  {161, 1253}, {162, 1254}, {163, 1258},
-                                             {177, 1255}, {178, 1256}, {186, 1257}, {204, 1251},
-                                             {222, 874},  {238, 1250}, {255, 437}};
-    const auto it = pages.find(charset);
-    return it == pages.end() ? 0 : it->second;
-}
-
-std::string CharsetName(int codePage) {
-    if (codePage == 65001) return "UTF-8";
-    if (codePage == 10000) return "MACINTOSH";
-    return "CP" + std::to_string(codePage);
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
-bool IsValidUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int more = 0;
-        char32_t value = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            more = 1;
-            value = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            more = 2;
-            value = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            more = 3;
-            value = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + more >= s.size()) return false;
-        for (int k = 1; k <= more; ++k) {
-            const auto d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xC0) != 0x80) return false;
-            value = (value << 6) | (d & 0x3F);
-        }
-        const char32_t least[] = {0, 0x80, 0x800, 0x10000};
-        if (value < least[more] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-            return false;
-        i += more + 1;
-    }
-    return true;
-}
 
 class Reader {
 public:
@@ -210,7 +98,9 @@ private:
         const Destination closing = State().Dest;
         if (closing == Destination::FontTable) FinishFontEntry();
         if (stack_.size() <= 2) {
-            // The document's own group ends; anything after it is not RTF.
+            // The document's own group ends; anything after it is not RTF. A last paragraph
+            // without \par takes the formats in force here.
+            if (!paragraph_.Runs.empty()) EndParagraph();
             stack_.resize(1);
             finished_ = true;
             return;
@@ -376,8 +266,7 @@ private:
         } else if (w == "colortbl") {
             s.Dest = Destination::ColourTable;
             red_ = green_ = blue_ = -1;
-        } else if (std::find(SkippedDestinations.begin(), SkippedDestinations.end(), w) !=
-                   SkippedDestinations.end()) {
+        } else if (IsSkippedDestination(w)) {
             s.Dest = Destination::Skip;
         } else if (s.Dest == Destination::FontTable) {
             FontTableWord(w, value);
@@ -437,14 +326,8 @@ private:
             s.ColourIndex = value;
         } else if (w == "uc") {
             s.UnicodeSkip = std::clamp(value, 0, 16);
-        } else if (w == "ql") {
-            p.Alignment = RtfAlignment::Left;
-        } else if (w == "qc") {
-            p.Alignment = RtfAlignment::Centre;
-        } else if (w == "qr") {
-            p.Alignment = RtfAlignment::Right;
-        } else if (w == "qj") {
-            p.Alignment = RtfAlignment::Justify;
+        } else if (const auto a = AlignmentOf(w)) {
+            p.Alignment = *a;
         } else if (w == "li") {
             p.LeftIndent = twips;
         } else if (w == "ri") {
@@ -461,26 +344,8 @@ private:
             EndCell();
         } else if (w == "row" || w == "nestrow") {
             EndRow();
-        } else if (w == "tab") {
-            Text(U'\t');
-        } else if (w == "line") {
-            Text(U'\u2028');
-        } else if (w == "emdash") {
-            Text(U'\u2014');
-        } else if (w == "endash") {
-            Text(U'\u2013');
-        } else if (w == "bullet") {
-            Text(U'\u2022');
-        } else if (w == "lquote") {
-            Text(U'\u2018');
-        } else if (w == "rquote") {
-            Text(U'\u2019');
-        } else if (w == "ldblquote") {
-            Text(U'\u201C');
-        } else if (w == "rdblquote") {
-            Text(U'\u201D');
-        } else if (w == "emspace" || w == "enspace" || w == "qmspace") {
-            Text(U' ');
+        } else if (const auto c = SymbolOf(w)) {
+            Text(*c);
         }
     }
 
@@ -615,10 +480,14 @@ private:
         if (!paragraph_.Runs.empty() || cell_.Paragraphs.empty())
             cell_.Paragraphs.push_back(std::move(paragraph_));
         paragraph_ = {};
+        PushCell();
+    }
+
+    // Columns past the bound join the last cell.
+    void PushCell() {
         if (int(row_.Cells.size()) < RtfMaxColumns) {
             row_.Cells.push_back(std::move(cell_));
         } else {
-            // Columns past the bound join the last cell.
             auto& last = row_.Cells.back().Paragraphs;
             for (auto& p : cell_.Paragraphs)
                 last.push_back(std::move(p));
@@ -641,10 +510,7 @@ private:
 
     // A row left open when the table ends: its cells count, the paragraph being built does not.
     void EndRowKeepingParagraph() {
-        if (!cell_.Paragraphs.empty()) {
-            row_.Cells.push_back(std::move(cell_));
-            cell_ = {};
-        }
+        if (!cell_.Paragraphs.empty()) PushCell();
         if (!row_.Cells.empty()) table_.Rows.push_back(std::move(row_));
         row_ = {};
     }
@@ -684,62 +550,7 @@ private:
     RtfTable table_;
 };
 
-RtfDocument ReadPlainText(std::string_view bytes) {
-    RtfDocument doc;
-    const std::string text(bytes.substr(0, RtfMaxText));
-    doc.Damaged = bytes.size() > RtfMaxText;
-    const std::string utf8 = IsValidUtf8(text) ? text : ToUtf8(text);
-    std::size_t start = 0;
-    while (start <= utf8.size()) {
-        if (doc.Blocks.size() >= RtfMaxPieces) {
-            doc.Damaged = true;
-            break;
-        }
-        std::size_t end = utf8.find('\n', start);
-        if (end == std::string::npos) end = utf8.size();
-        std::string line = utf8.substr(start, end - start);
-        std::erase_if(line,
-                      [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; });
-        if (end < utf8.size() || !line.empty()) {
-            RtfParagraph p;
-            if (!line.empty()) p.Runs.push_back({line, {}});
-            doc.Blocks.push_back(std::move(p));
-        }
-        start = end + 1;
-    }
-    return doc;
-}
-
 } // namespace
-
-std::string RtfParagraph::Text() const {
-    std::string text;
-    for (const RtfRun& run : Runs)
-        text += run.Text;
-    return text;
-}
-
-std::string RtfDocument::PlainText() const {
-    std::string text;
-    for (const RtfBlock& block : Blocks) {
-        if (const auto* p = std::get_if<RtfParagraph>(&block)) {
-            text += p->Text() + '\n';
-            continue;
-        }
-        for (const RtfRow& row : std::get<RtfTable>(block).Rows) {
-            for (const RtfCell& cell : row.Cells) {
-                std::string cellText;
-                for (const RtfParagraph& p : cell.Paragraphs) {
-                    if (!cellText.empty()) cellText += ' ';
-                    cellText += p.Text();
-                }
-                text += cellText + '\t';
-            }
-            text += '\n';
-        }
-    }
-    return text;
-}
 
 RtfDocument ReadRtf(std::string_view bytes) {
     const std::size_t first = bytes.find_first_not_of(" \t\r\n");

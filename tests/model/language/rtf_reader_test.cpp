@@ -139,6 +139,12 @@ TEST(RtfFormat, ParagraphFormatsAndPard) {
     EXPECT_EQ(format(1), (RtfParagraphFormat{RtfAlignment::Justify, 720, 360, -360, 0, 0}));
     EXPECT_EQ(format(2), (RtfParagraphFormat{RtfAlignment::Right, 31680, 360, -360, 0, 0}));
     EXPECT_EQ(format(3), RtfParagraphFormat{});
+
+    // A last paragraph without \par keeps its formats.
+    const RtfDocument last = ReadRtf("{\\rtf1 a\\par\\qr\\li240 b}");
+    ASSERT_EQ(last.Blocks.size(), 2u);
+    EXPECT_EQ(std::get<RtfParagraph>(last.Blocks[1]).Format,
+              (RtfParagraphFormat{RtfAlignment::Right, 240, 0, 0, 0, 0}));
 }
 
 TEST(RtfTables, RowsAndCellsThenTheParagraphAfter) {
@@ -164,15 +170,18 @@ TEST(RtfTables, ATableLeftOpenAtTheEndIsKept) {
 }
 
 TEST(RtfTables, ColumnsPastTheBoundJoinTheLastCell) {
-    std::string input = "{\\rtf1\\intbl ";
-    for (int i = 0; i < RtfMaxColumns + 3; ++i)
-        input += "c\\cell ";
-    input += "\\row}";
-    const RtfDocument doc = ReadRtf(input);
-    const RtfTable& table = std::get<RtfTable>(doc.Blocks.at(0));
-    ASSERT_EQ(table.Rows.at(0).Cells.size(), std::size_t(RtfMaxColumns));
-    EXPECT_EQ(table.Rows[0].Cells.back().Paragraphs.size(), 4u);
-    EXPECT_TRUE(doc.Damaged);
+    // A row ended by \row, and one left open at the end of the file.
+    for (const std::string end : {"\\row}", "open"}) {
+        SCOPED_TRACE(end);
+        std::string input = "{\\rtf1\\intbl ";
+        for (int i = 0; i < RtfMaxColumns + 3; ++i)
+            input += "c\\cell ";
+        const RtfDocument doc = ReadRtf(input + end);
+        const RtfTable& table = std::get<RtfTable>(doc.Blocks.at(0));
+        ASSERT_EQ(table.Rows.at(0).Cells.size(), std::size_t(RtfMaxColumns));
+        EXPECT_EQ(table.Rows[0].Cells.back().Paragraphs.size(), end == "open" ? 5u : 4u);
+        EXPECT_TRUE(doc.Damaged);
+    }
 }
 
 TEST(RtfBounds, DeepGroupsAreSkippedAndTheRestIsRead) {
