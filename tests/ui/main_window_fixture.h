@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <filesystem>
@@ -65,7 +66,8 @@ private:
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* sub : {"Layouts", "Tilesets", "Backgrounds", "Musics", "Languages"})
+        for (const char* sub :
+             {"Layouts", "Tilesets", "Backgrounds", "Musics", "Languages", "Help"})
             std::filesystem::copy(test::SourceDir() / "data" / sub, dir.Path() / sub,
                                   std::filesystem::copy_options::recursive);
         std::filesystem::copy(test::SourceDir() / "data" / "Favelay.ini",
@@ -106,6 +108,16 @@ protected:
             WhatTileThere(Game().TheBoard(), g, at.x() - g.BoardOriginX, at.y() - g.BoardOriginY),
             tile);
         return at;
+    }
+
+    // Uses a command: the menu item of that name, else the toolbar button.
+    void Activate(const char* name) {
+        if (QAction* action = window->Command(name))
+            action->trigger();
+        else if (QToolButton* button = window->ToolButton(name))
+            button->click();
+        else
+            ADD_FAILURE() << "no command " << name;
     }
 
     void Click(int tile) {

@@ -234,6 +234,10 @@ void MainWindow::BuildToolbar() {
         ->setToolTip(QStringLiteral("Pause music"));
     AddToolButton("LayoutButton", QStringLiteral("Layout"), QStringLiteral(":/toolbar/layout.png"),
                   maroon);
+    AddToolButton("HelpButton", QStringLiteral("Help"), QStringLiteral(":/toolbar/help.png"),
+                  maroon);
+    AddToolButton("AboutButton", QStringLiteral("About"), QStringLiteral(":/toolbar/about.png"),
+                  maroon);
     AddToolButton("HallFameButton", QStringLiteral("Hall"), QStringLiteral(":/toolbar/hall.png"),
                   maroon);
     AddToolButton("ExitButton", QStringLiteral("Exit"), QStringLiteral(":/toolbar/exit.png"),

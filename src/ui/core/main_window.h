@@ -18,10 +18,12 @@
 #include "core/frontend.h"
 #include "core/preferences.h"
 #include "core/resource_catalogue.h"
+#include "language/help_pages.h"
 #include "platform/ticks.h"
 #include "presentation/board_view.h"
 #include "presentation/clicko.h"
 #include "presentation/tileset.h"
+#include "ui/language/messages.h"
 
 class QActionGroup;
 class QLabel;
@@ -33,7 +35,9 @@ class QToolButton;
 
 namespace tavuri {
 
+class AboutBox;
 class ArrowKeyFilter;
+class HelpForm;
 class EditorPanel;
 class LayoutEditor;
 class TChooseLayout;
@@ -111,6 +115,12 @@ public:
     std::function<std::optional<std::string>(const std::string&, const std::string&,
                                              const std::string&)>
         AnswerSaveFile;
+    // Help and the about box (main_window_help.cpp): each with the game paused meanwhile.
+    void CallHelp(HelpCommand command);
+    void About1Click();
+    // Tests answer the modal help window and about box through these.
+    std::function<void(HelpForm&)> RunHelp;
+    std::function<void(AboutBox&)> RunAbout;
     QMenu* MusicMenu() const;
     QTimer& TimerClassic() { return timerClassic_; }
     QTimer& TimerColumns() { return timerColumns_; }
@@ -183,6 +193,12 @@ private:
     void BuildSaveCommands(QMenu* file);
     void BuildSaveOption(QMenu* config);
     void ConnectSaves();
+
+    // Help and the about box (main_window_help.cpp)
+    MessageLookup Messages() const;
+    void BuildHelpMenu();
+    void ConnectHelp();
+    void ShowHelpWindow(HelpCommand command);
 
     // Sound and music (main_window_music.cpp)
     bool ModPlayerWanted() const;

@@ -174,10 +174,12 @@ void MainWindow::BuildMenus() {
     tilesetGroup_ = new QActionGroup(this);
     AddCommand(tilesetMenu_, "Load1", QStringLiteral("Load from disk"), {}, true)
         ->setActionGroup(tilesetGroup_);
+    AddCommand(tilesetMenu_, "ViewTiles1", QStringLiteral("View Tileset"));
     tilesetMenu_->addSeparator();
     layoutMenu_ = AddMenu(nullptr, "Layout1", QStringLiteral("&Layout"));
     layoutGroup_ = new QActionGroup(this);
     BuildMusicMenu();
+    BuildHelpMenu();
 }
 
 void MainWindow::BuildPopupMenu() {
@@ -382,6 +384,7 @@ void MainWindow::ConnectCommands() {
     ConnectHashira();
     ConnectSaves();
     ConnectMusic();
+    ConnectHelp();
     Connect("LoadBackground", [this] { BackgroundItemClick(BackgroundFromDiskItem); });
     Connect("None1", [this] { BackgroundItemClick(BackgroundSolidItem); });
     Connect("Load1", [this] { TilesetItemClick(TilesetFromDiskItem); });
