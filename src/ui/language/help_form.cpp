@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -55,6 +56,12 @@ HelpForm::HelpForm(const DataPaths& paths, MessageLookup message, const QImage& 
 
     helpControl_ = new QTabWidget(this);
     helpControl_->setObjectName("HelpControl");
+    // All eight tabs in the window's width, without scroll arrows.
+    helpControl_->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 4px; } QTabBar::tab:selected { background: white; }"));
+    QFont tabFont = helpControl_->tabBar()->font();
+    tabFont.setPointSizeF(tabFont.pointSizeF() * 0.9);
+    helpControl_->tabBar()->setFont(tabFont);
     auto* follower = new CaptionFollower(helpControl_, this);
     for (std::size_t k = 0; k < HelpPages.size(); ++k) {
         const HelpPage& p = HelpPages[k];
@@ -124,7 +131,8 @@ void HelpForm::HelpControlChange() {
     const std::string name = message_ ? message_(HelpPages[std::size_t(index)].FileKey)
                                       : HelpPages[std::size_t(index)].FileKey;
     const std::string path = HelpFilePath(paths_, name);
-    if (!path.empty()) LoadRtfFile(*views_[std::size_t(index)]->document(), path);
+    QTextBrowser* view = views_[std::size_t(index)];
+    if (!path.empty() && LoadRtfFile(*view->document(), path)) view->moveCursor(QTextCursor::Start);
 }
 
 QString HelpForm::JobTitle() const {
