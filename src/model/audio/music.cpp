@@ -78,7 +78,7 @@ void Music::RandomTune() {
     for (int n = 1; n <= TuneCount() && !anyCandidate; ++n)
         anyCandidate = !Unplayable(n) && !OnlyMod(n);
     if (!anyCandidate) {
-        Owner.ShowStatus(texts::NoPlayableTune);
+        Owner.ShowStatus(Owner.GetMessage(texts::NoPlayableTune));
         return;
     }
     for (int draw = 0; draw < MaxRandomDraws; ++draw) {
@@ -141,7 +141,7 @@ void Music::SkipFailed(const std::string& path) {
             name = tune.Name;
         }
     }
-    Owner.ShowStatus(texts::TuneUnplayable + name);
+    Owner.ShowStatus(Owner.GetMessage(texts::TuneUnplayable) + " " + name);
     Player->Stop();
     ModPlaying = false;
     if (Owner.Settings().RandomMusic) {
@@ -154,7 +154,7 @@ void Music::SkipFailed(const std::string& path) {
         LoadMidiClick(next);
         return;
     }
-    Owner.ShowStatus(texts::NoPlayableTune);
+    Owner.ShowStatus(Owner.GetMessage(texts::NoPlayableTune));
 }
 
 void Music::PlayMusicClick() {
@@ -188,12 +188,12 @@ void Music::EnableMODClick() {
     Options& o = Owner.Settings();
     if (o.EnableMOD) {
         o.EnableMOD = false;
-        Owner.Front().ShowMessage(texts::ModDisabled);
+        Owner.Front().ShowMessage(Owner.GetMessage(texts::ModDisabled));
     } else if (Player->ModSupported()) {
         o.EnableMOD = true;
-        Owner.Front().ShowMessage(texts::ModEnabled);
+        Owner.Front().ShowMessage(Owner.GetMessage(texts::ModEnabled));
     } else {
-        Owner.Front().ShowMessage(texts::ModMissing);
+        Owner.Front().ShowMessage(Owner.GetMessage(texts::ModMissing));
     }
 }
 

@@ -22,7 +22,7 @@ inline constexpr const char* ModEnabled =
 inline constexpr const char* ModMissing =
     "Can't find the MOD music decoder (the ModPlug support of SDL2_mixer). Please install "
     "libmodplug1 and retry.";
-inline constexpr const char* TuneUnplayable = "This tune cannot be played: ";
+inline constexpr const char* TuneUnplayable = "This tune cannot be played:";
 inline constexpr const char* NoPlayableTune = "No tune can be played.";
 } // namespace texts
 

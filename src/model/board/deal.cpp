@@ -20,7 +20,8 @@ void PutLayoutOnBoard(Board& board, const LayoutMap& layout) {
             }
     board.TilesLeft = placed;
     board.TilesAtStart = placed;
-    for (int n = 1; n <= placed; ++n) board.SetPlace(n, TilePosition{});
+    for (int n = 1; n <= placed; ++n)
+        board.SetPlace(n, TilePosition{});
 }
 
 void SeedForDeal(RandomGenerator& random, const Ticks& ticks, bool randomSeed1,
@@ -70,11 +71,12 @@ bool FreePlace(const Board& board, const TilePosition& p) {
 
 } // namespace
 
-bool CreateBoard(Board& board, const LayoutMap& layout, RandomGenerator& random,
-                 const Ticks& ticks, bool randomSeed1, std::int32_t gameSeed,
-                 const TilePlacedHook& placed, std::vector<TilePosition>* removalOrderOut) {
+bool CreateBoard(Board& board, const LayoutMap& layout, RandomGenerator& random, const Ticks& ticks,
+                 bool randomSeed1, std::int32_t gameSeed, const TilePlacedHook& placed,
+                 std::vector<TilePosition>* removalOrderOut) {
     if (removalOrderOut) removalOrderOut->clear();
-    for (int n = 1; n <= board.TilesLeft && n <= TileCount; ++n) board.SetPlace(n, TilePosition{});
+    for (int n = 1; n <= board.TilesLeft && n <= TileCount; ++n)
+        board.SetPlace(n, TilePosition{});
     std::vector<TilePosition> places = ResetPlaces(board, layout);
     const int total = board.TilesLeft;
     SeedForDeal(random, ticks, randomSeed1, gameSeed);

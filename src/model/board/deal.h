@@ -8,14 +8,14 @@
 
 #include "board/board.h"
 #include "board/random.h"
+#include "core/texts.h"
 #include "layouts/layout_map.h"
 
 namespace tavuri {
 
 class Ticks;
 
-inline constexpr const char* WinnableFallbackMessage =
-    "This layout cannot be dealt winnable; dealt at random instead.";
+inline constexpr const char* WinnableFallbackMessage = texts::WinnableFallback;
 
 // How many times the winnable deal starts its simulated play again before it decides that
 // the layout cannot be played empty.
@@ -41,9 +41,8 @@ void PlainDeal(Board& board, RandomGenerator& random, const TilePlacedHook& plac
 // cannot be played empty (odd place count, or every try got stuck); the board then holds a
 // plain deal and the caller shows WinnableFallbackMessage. When removalOrder is given, it
 // receives the places in the order the simulated play removed them (pairs side by side).
-bool CreateBoard(Board& board, const LayoutMap& layout, RandomGenerator& random,
-                 const Ticks& ticks, bool randomSeed1, std::int32_t gameSeed,
-                 const TilePlacedHook& placed = {},
+bool CreateBoard(Board& board, const LayoutMap& layout, RandomGenerator& random, const Ticks& ticks,
+                 bool randomSeed1, std::int32_t gameSeed, const TilePlacedHook& placed = {},
                  std::vector<TilePosition>* removalOrder = nullptr);
 
 } // namespace tavuri

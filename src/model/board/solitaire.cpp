@@ -183,15 +183,15 @@ void Solitaire::Shuffle() {
         CountMoves();
         const std::int32_t moves = board.MovesLeft;
         if (moves >= 2)
-            Host.ShowStatus(std::string(texts::TilesShuffled) + " " + std::to_string(moves) + " " +
-                            texts::NewMovesFound);
+            Host.ShowStatus(Host.GetMessage(texts::TilesShuffled) + " " + std::to_string(moves) +
+                            " " + Host.GetMessage(texts::NewMovesFound));
         else
-            Host.ShowStatus(moves == 1 ? texts::OneNewMove : texts::NoMovesFound);
+            Host.ShowStatus(Host.GetMessage(moves == 1 ? texts::OneNewMove : texts::NoMovesFound));
         Host.Play().Clock.PenaltySeconds += ShufflePenalty(moves);
     } else {
         // Nothing moved, so nothing is charged and the generator is not drawn from again.
-        Host.ShowStatus(texts::ShuffleGaveUp);
-        Host.Front().ShowMessage(texts::ShuffleGaveUp);
+        Host.ShowStatus(Host.GetMessage(texts::ShuffleGaveUp));
+        Host.Front().ShowMessage(Host.GetMessage(texts::ShuffleGaveUp));
     }
     Host.Front().ShowPanelHOF();
     Host.FullRedraw();

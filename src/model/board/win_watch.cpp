@@ -10,13 +10,13 @@ namespace tavuri {
 namespace {
 
 // "Bamboos 3", "Flowers", "Winds 2": what a pair of a match group is called in a notice.
-std::string GroupName(int g) {
-    static const char* const suits[] = {"Craks", "Bamboos", "Dots"};
-    if (g < 27) return std::string(suits[g / 9]) + " " + std::to_string(g % 9 + 1);
-    if (g == 27) return "Flowers";
-    if (g == 28) return "Seasons";
-    if (g < 32) return "Dragons " + std::to_string(g - 28);
-    return "Winds " + std::to_string(g - 31);
+std::string GroupName(const TTavuri& host, int g) {
+    static const char* const suits[] = {texts::Craks, texts::Bamboos, texts::Dots};
+    if (g < 27) return host.GetMessage(suits[g / 9]) + " " + std::to_string(g % 9 + 1);
+    if (g == 27) return host.GetMessage(texts::Flowers);
+    if (g == 28) return host.GetMessage(texts::Seasons);
+    if (g < 32) return host.GetMessage(texts::Dragons) + " " + std::to_string(g - 28);
+    return host.GetMessage(texts::Winds) + " " + std::to_string(g - 31);
 }
 
 } // namespace
@@ -92,7 +92,7 @@ void WinWatch::WinningHint() {
         return;
     }
     HintWanted = true;
-    Host.ShowStatus(texts::LookingForWinningMove);
+    Host.ShowStatus(Host.GetMessage(texts::LookingForWinningMove));
     Hand();
 }
 
@@ -107,10 +107,10 @@ void WinWatch::ShowWinningHint() {
         Host.FullRedraw();
         return;
     case Verdict::NotWinnable:
-        Host.ShowStatus(texts::NoWinningMove);
+        Host.ShowStatus(Host.GetMessage(texts::NoWinningMove));
         return;
     case Verdict::Unknown:
-        Host.ShowStatus(texts::WinningMoveUnknown);
+        Host.ShowStatus(Host.GetMessage(texts::WinningMoveUnknown));
         return;
     }
 }
@@ -120,14 +120,15 @@ std::string WinWatch::LostNotice() const {
     if (losing >= 0 && static_cast<size_t>(2 * losing) < HandedRemoved.size()) {
         const int backs = static_cast<int>(HandedRemoved.size() / 2) - losing;
         const int tile = HandedRemoved[static_cast<size_t>(2 * losing)].Tile;
-        std::string s = std::string(texts::LostByMove) + " " +
-                        std::to_string(ArrangedAt / 2 + losing + 1) + " (" +
-                        GroupName(MatchGroup(tile)) + ") " + texts::LostIt + " ";
-        if (backs == 1) return s + texts::PressBackOnce;
-        return s + texts::PressBack + " " + std::to_string(backs) + " " + texts::TimesToGoBack;
+        std::string s =
+            Host.GetMessage(texts::LostByMove) + " " + std::to_string(ArrangedAt / 2 + losing + 1) +
+            " (" + GroupName(Host, MatchGroup(tile)) + ") " + Host.GetMessage(texts::LostIt) + " ";
+        if (backs == 1) return s + Host.GetMessage(texts::PressBackOnce);
+        return s + Host.GetMessage(texts::PressBack) + " " + std::to_string(backs) + " " +
+               Host.GetMessage(texts::TimesToGoBack);
     }
-    if (Answer->LostBefore && ArrangedAt == 0) return texts::DealCannotBeWon;
-    return texts::GameCannotBeWon;
+    if (Answer->LostBefore && ArrangedAt == 0) return Host.GetMessage(texts::DealCannotBeWon);
+    return Host.GetMessage(texts::GameCannotBeWon);
 }
 
 void WinWatch::Shuffled() {

@@ -64,8 +64,8 @@ struct GameOverLabels {
 // A file dialog: its title, its one file type and the directory it opens in.
 struct FileDialogRequest {
     bool Save = false;         // the save dialog, else the open dialog
-    std::string Title;         // English; the window translates it
-    std::string FilterName;    // "Tavuri game files"; the window translates it
+    std::string Title;         // translated by the controller
+    std::string FilterName;    // "Tavuri game files", translated by the controller
     std::string FilterPattern; // "*.tav"
     std::string Directory;
 };

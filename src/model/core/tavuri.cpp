@@ -33,7 +33,7 @@ TTavuri::TTavuri(Frontend& front, const Ticks& ticks, const DataPaths& paths)
       Tunes(std::make_unique<Music>(*this)) {
     Vars.Paths = paths;
     Vars.ProgramDir = paths.ProgramDir();
-    Vars.CurrentLayoutTitle = texts::ExternalLayout;
+    Vars.CurrentLayoutTitle = GetMessage(texts::ExternalLayout);
     TileBoard.TilesAtStart = TileBoard.TilesLeft = 144;
     PlugGame(GameMode::Hashira, std::make_unique<Hashira>(*this));
     BoardGeo.SetMargeHaute(CurrentMode, PictureWidth, PictureHeight);
@@ -222,7 +222,7 @@ void TTavuri::Restart() {
     }
     Window.ClearHover();
     PlayData.Clock.Restart(Now());
-    ShowStatus(texts::GameRestarted);
+    ShowStatus(GetMessage(texts::GameRestarted));
 }
 
 void TTavuri::Hint() {

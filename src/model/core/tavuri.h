@@ -20,6 +20,7 @@
 #include "core/options.h"
 #include "core/play_state.h"
 #include "core/status_line.h"
+#include "language/language.h"
 #include "layouts/layout_map.h"
 #include "persistence/hall_of_fame.h"
 
@@ -158,6 +159,12 @@ public:
     // Repaints the whole board, or ends the game when the board has been cleared.
     void FullRedraw();
 
+    // --- Texts: every text the player sees goes through the language file, with its English
+    // text as key and default.
+    std::string GetMessage(std::string_view text) const { return Lang.GetMessage(text); }
+    Language& TheLanguage() { return Lang; }
+    const Language& TheLanguage() const { return Lang; }
+
     // --- Status line, focus, keys and options with effects
     void ShowStatus(const std::string& text);
     void FormActivate();
@@ -243,6 +250,7 @@ private:
     KeyFlags KeyState;
     RandomGenerator RandomGen;
     HallTable Hall;
+    Language Lang;
     std::int32_t PictureWidth = 704, PictureHeight = 468;
 
     std::unique_ptr<Solitaire> OnePlayerGame;

@@ -33,7 +33,7 @@ void TTavuri::Temps() {
         PlayData.Clock.UpdateElapsed(Now());
         if (PlayData.Clock.TotalSeconds() > TimeLimitSeconds) {
             Stop();
-            ShowStatus(texts::TimeIsUp);
+            ShowStatus(GetMessage(texts::TimeIsUp));
         }
     }
     if (CurrentMode == M::Clicks) PlayData.Clock.ElapsedSeconds = TileBoard.TilesLeft;
@@ -61,7 +61,8 @@ void TTavuri::WriteScore() {
 
     if (TileBoard.MovesLeft == 0 && m == M::Clicks && !PlayData.GiveUpAsked) {
         PlayData.GiveUpAsked = true;
-        if (Window.AskYesNo(texts::GameOverCaption, texts::GiveUpQuestion)) {
+        if (Window.AskYesNo(GetMessage(texts::GameOverCaption),
+                            GetMessage(texts::GiveUpQuestion))) {
             PlayData.GameFinished = true;
             GameOver();
         } else {
@@ -71,7 +72,7 @@ void TTavuri::WriteScore() {
     } else if (TileBoard.TilesLeft != 0) {
         if (TileBoard.MovesLeft == 0 && InModes(m, {M::Solitaire, M::TwoPlayer, M::Rivers}) &&
             !StatusText.StatusBounce) {
-            ShowStatus(std::string(texts::NoMoreMovesIndent) + texts::NoMoreMoves);
+            ShowStatus(texts::NoMoreMovesIndent + GetMessage(texts::NoMoreMoves));
             StatusText.StartBounce();
         }
     } else if (!PlayData.GameOverShown) {
@@ -113,9 +114,10 @@ void TTavuri::GameOver() {
         WriteScore();
         IM(M::GameOverScreen);
         GameOverLabels labels;
-        labels.FinalTime = clock.PlayerTime2 < clock.PlayerTime1    ? texts::WinnerPlayer2
-                           : clock.PlayerTime2 == clock.PlayerTime1 ? texts::SameScore
-                                                                    : texts::WinnerPlayer1;
+        labels.FinalTime =
+            GetMessage(clock.PlayerTime2 < clock.PlayerTime1    ? texts::WinnerPlayer2
+                       : clock.PlayerTime2 == clock.PlayerTime1 ? texts::SameScore
+                                                                : texts::WinnerPlayer1);
         labels.FinalTimeShiftLeft = 24;
         labels.Picture = Pictures[RandomGen.Random(4)];
         Window.ShowGameOver(labels);
@@ -130,12 +132,12 @@ void TTavuri::GameOver() {
         GameOverLabels labels;
         if (scored || (IsClicks(category) && clock.ElapsedSeconds > 0))
             labels.FinalTime =
-                std::string(texts::FinalScoreIs) + " " + std::to_string(clock.ElapsedSeconds);
+                GetMessage(texts::FinalScoreIs) + " " + std::to_string(clock.ElapsedSeconds);
         else if (IsClicks(category))
-            labels.FinalTime = texts::ReachedTheTop;
+            labels.FinalTime = GetMessage(texts::ReachedTheTop);
         else
             labels.FinalTime =
-                std::string(texts::FinalTimeIs) + " " + FormatMinutesSeconds(clock.TotalSeconds());
+                GetMessage(texts::FinalTimeIs) + " " + FormatMinutesSeconds(clock.TotalSeconds());
         if (category == 1040) {
             clock.ElapsedSeconds /= 100; // the hall stores a Hashira score in hundreds
             clock.PenaltySeconds = 0;
@@ -143,7 +145,7 @@ void TTavuri::GameOver() {
         const bool noScore = scored && clock.ElapsedSeconds == 0;
         const bool enters = Opts.EnableHall && !noScore && ResultQualifies();
         if (scored) {
-            labels.Label1 = texts::GameOverTitleLabel;
+            labels.Label1 = texts::GameOverTitleIndent + GetMessage(texts::GameOverCaption);
             labels.Label2.clear();
         }
         labels.EnterFame = enters;

@@ -1,6 +1,7 @@
 // The controller's side of the hall of fame: reading and writing the table, whether a finished
 // game's result qualifies, and entering it.
 #include "core/tavuri.h"
+#include "core/texts.h"
 #include "platform/ticks.h"
 
 namespace tavuri {
@@ -18,8 +19,8 @@ bool TTavuri::SaveHallOfFame() {
     if (Hall.Save()) return true;
     // A file that could not be read was reported once at start; it stays as it is.
     if (Hall.LoadProblem().empty())
-        Window.ShowMessage("The hall of fame could not be written to " +
-                           Vars.Paths.HallOfFamePath() + ".");
+        Window.ShowMessage(GetMessage(texts::HallNotWritten) + " " + Vars.Paths.HallOfFamePath() +
+                           ".");
     return false;
 }
 

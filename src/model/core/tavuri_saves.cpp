@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/tavuri.h"
+#include "core/texts.h"
 #include "layouts/layout_file.h"
 #include "layouts/layout_paths.h"
 #include "layouts/layout_texts.h"
@@ -12,11 +13,6 @@
 
 namespace tavuri {
 namespace {
-
-constexpr const char* SaveTitle = "Please choose a name for your saved game";
-constexpr const char* LoadTitle = "Please select the game to load";
-constexpr const char* FilterName = "Tavuri game files";
-constexpr const char* FilterPattern = "*.tav";
 
 // Layout n as its file in the Layouts directory names it.
 std::string LayoutFileName(const std::string& name) {
@@ -36,15 +32,16 @@ void TTavuri::SaveGameClick(SaveSender sender) {
     } else {
         Window.ShowGameBoxes(false);
         const std::optional<std::string> chosen = Window.AskFileName(
-            {true, SaveTitle, FilterName, FilterPattern, Vars.Paths.SavegameDir()});
+            {true, GetMessage(texts::SaveGameTitle), GetMessage(texts::GameFilesFilter),
+             texts::GameFilesPattern, Vars.Paths.SavegameDir()});
         if (!chosen || chosen->empty()) {
             Window.ShowGameBoxes(true);
             return;
         }
         path = WithSavedGameExtension(*chosen);
         if (FileExists(path) &&
-            !Window.AskYesNo(texts::PleaseConfirm,
-                             std::string(texts::FileExistsQuestion) + " " + path + " ?")) {
+            !Window.AskYesNo(GetMessage(texts::PleaseConfirm),
+                             GetMessage(texts::FileExistsQuestion) + " " + path + " ?")) {
             Window.ShowGameBoxes(true);
             return;
         }
@@ -86,7 +83,8 @@ void TTavuri::LoadGameClick(SaveSender sender, const std::string& firstArgument)
         }
     } else {
         const std::optional<std::string> chosen = Window.AskFileName(
-            {false, LoadTitle, FilterName, FilterPattern, Vars.Paths.SavegameDir()});
+            {false, GetMessage(texts::LoadGameTitle), GetMessage(texts::GameFilesFilter),
+             texts::GameFilesPattern, Vars.Paths.SavegameDir()});
         if (!chosen || chosen->empty()) {
             Window.ShowGameBoxes(true);
             return;

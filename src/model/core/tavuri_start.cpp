@@ -46,7 +46,7 @@ void TTavuri::StartSolitaire(bool twoPlayers) {
     if (CurrentMode == GameMode::Closing) return;
     // Without a layout read there is nothing to deal: an empty board would count as won.
     if (Map.PlaceCount() == 0) {
-        Window.ShowMessage(texts::NoLayoutLoaded);
+        Window.ShowMessage(GetMessage(texts::NoLayoutLoaded));
         return;
     }
     InitVar();
@@ -60,18 +60,18 @@ void TTavuri::StartSolitaire(bool twoPlayers) {
     if (!twoPlayers && CurrentMode != GameMode::LayoutEditor) IM(GameMode::Solitaire);
     DealLayout(Opts.Animate && CurrentMode != GameMode::LayoutEditor && !Opts.RandomSeed1);
     if (twoPlayers) {
-        ShowStatus(texts::TwoPlayerStarted);
+        ShowStatus(GetMessage(texts::TwoPlayerStarted));
         IM(GameMode::TwoPlayer);
     }
 
     BoardGeo.SetMargeHaute(CurrentMode, PictureWidth, PictureHeight);
     if (Vars.GameSeed > 0 && Opts.RandomSeed1)
-        ShowStatus(texts::SpecificBoardStarted + std::to_string(Vars.GameSeed));
+        ShowStatus(GetMessage(texts::SpecificBoardStarted) + std::to_string(Vars.GameSeed));
     FullRedraw();
     Window.ShowPanelHOF();
-    const std::string noMoves = std::string(texts::NoMoreMovesIndent) + texts::NoMoreMoves;
+    const std::string noMoves = texts::NoMoreMovesIndent + GetMessage(texts::NoMoreMoves);
     if (!(StatusText.StatusPos > 1 && StatusText.StatusMessage() != noMoves))
-        ShowStatus(texts::NewGameStarted);
+        ShowStatus(GetMessage(texts::NewGameStarted));
     PlayData.Clock.Start(Now());
 }
 
@@ -81,7 +81,7 @@ void TTavuri::DealLayout(bool animate) {
     if (Opts.Winnable) {
         if (!CreateBoard(TileBoard, Map, RandomGen, TicksRef, Opts.RandomSeed1, Vars.GameSeed,
                          placed))
-            Window.ShowMessage(WinnableFallbackMessage);
+            Window.ShowMessage(GetMessage(WinnableFallbackMessage));
         return;
     }
     SeedForDeal(RandomGen, TicksRef, Opts.RandomSeed1, Vars.GameSeed);
@@ -92,7 +92,9 @@ void TTavuri::VerticalClick() {
     if (CurrentMode == GameMode::Starting || CurrentMode == GameMode::Welcome) {
         Opts.Vertical = !Opts.Vertical;
     } else if (CurrentMode == GameMode::Solitaire) {
-        if (!Window.AskOkCancel(texts::VerticalCaption, texts::VerticalQuestion)) return;
+        if (!Window.AskOkCancel(GetMessage(texts::VerticalCaption),
+                                GetMessage(texts::VerticalQuestion)))
+            return;
         BeginGame();
         Opts.Vertical = !Opts.Vertical;
     }
@@ -141,14 +143,14 @@ bool TTavuri::ReadLayout(const std::string& path, bool shp, bool fallingBack) {
         const std::string fallback =
             number <= Vars.LayoutCount() ? Vars.LayoutNames[static_cast<size_t>(number - 1)] : "";
         if (fallback.empty() || IsShpPath(fallback)) {
-            Window.ShowMessage(r.Message + "\r\n" + texts::NoFallbackLayout);
+            Window.ShowMessage(r.Message + "\r\n" + GetMessage(texts::NoFallbackLayout));
             return false;
         }
         const std::string fallbackPath = Vars.Paths.FindFile("Layouts", fallback + ".lay");
         LayoutMap fallbackMap;
         std::string fallbackTitle;
         if (!ReadLayFile(fallbackPath, fallbackMap, fallbackTitle).Ok()) {
-            Window.ShowMessage(r.Message + "\r\n" + texts::NoFallbackLayout);
+            Window.ShowMessage(r.Message + "\r\n" + GetMessage(texts::NoFallbackLayout));
             return false;
         }
         Window.ShowMessage(r.Message);
@@ -169,11 +171,11 @@ bool TTavuri::ReadLayout(const std::string& path, bool shp, bool fallingBack) {
 
 void TTavuri::AnnounceLayout() {
     if (Vars.FirstShow) {
-        ShowStatus(texts::TitleLine);
+        ShowStatus(GetMessage(texts::TitleLine));
         return;
     }
-    ShowStatus(std::string(texts::Layout) + " \u201C" + Vars.CurrentLayoutTitle + "\u201D " +
-               texts::Selected);
+    ShowStatus(GetMessage(texts::Layout) + " \u201C" + Vars.CurrentLayoutTitle + "\u201D " +
+               GetMessage(texts::Selected));
     BeginGame();
 }
 

@@ -57,7 +57,7 @@ void LayoutEditor::Open(bool empty) {
     for (int n = 1; n <= AllTiles; ++n)
         board.SetPlace(n, TilePosition{});
     CanSave = !empty;
-    if (empty) Tavuri.Shared().CurrentLayoutTitle = texts::NewLayoutTitle;
+    if (empty) Tavuri.Shared().CurrentLayoutTitle = Tavuri.GetMessage(texts::NewLayoutTitle);
     Title = Tavuri.Shared().CurrentLayoutTitle;
     Tavuri.ShowStatus(texts::EditorStatusBlank);
     // Every place shows a tile: a plain deal on the map, without leaving the editor.
@@ -230,11 +230,11 @@ bool LayoutEditor::SaveAndExit(EditorSave kind) {
     Frontend& window = Tavuri.Front();
     const int remaining = AllTiles - Tavuri.Layout().PlaceCount();
     if (remaining % 4 != 0) {
-        window.ShowMessage(texts::LayoutNotFinished);
+        window.ShowMessage(Tavuri.GetMessage(texts::LayoutNotFinished));
         return false;
     }
     if (FreeTiles() <= 1) {
-        window.ShowMessage(texts::LayoutNotPlayable);
+        window.ShowMessage(Tavuri.GetMessage(texts::LayoutNotPlayable));
         return false;
     }
     SharedVariables& vars = Tavuri.Shared();
@@ -263,24 +263,24 @@ bool LayoutEditor::SaveLayout() {
     std::string path = vars.CurrentLayoutPath;
     if (path.empty()) {
         const auto chosen = window.AskSaveFile(
-            texts::SaveLayoutCaption,
-            std::string(texts::SaveLayoutFilter) + texts::SaveLayoutPattern, directory);
+            Tavuri.GetMessage(texts::SaveLayoutCaption),
+            Tavuri.GetMessage(texts::SaveLayoutFilter) + texts::SaveLayoutPattern, directory);
         if (!chosen || chosen->empty()) return false;
         path = *chosen;
         if (FileExists(path) &&
-            !window.AskYesNo(texts::PleaseConfirm,
-                             std::string(texts::FileExistsQuestion) + " " + path + " ?"))
+            !window.AskYesNo(Tavuri.GetMessage(texts::PleaseConfirm),
+                             Tavuri.GetMessage(texts::FileExistsQuestion) + " " + path + " ?"))
             return false;
     }
     if (path == TemporaryMarker) {
         path = directory + "Temporary";
-        window.ShowMessage(texts::TemporarySaved);
+        window.ShowMessage(Tavuri.GetMessage(texts::TemporarySaved));
     }
     if (path.find(".lay") == std::string::npos) path += ".lay";
     // A shipped layout changed by the player is saved as the player's own copy.
     path = vars.Paths.WritablePath(path);
     if (!WriteLayFile(path, vars.CurrentLayoutTitle, Tavuri.Layout())) {
-        window.ShowMessage(std::string(texts::LayoutNotWritten) + " \"" + path + "\".");
+        window.ShowMessage(Tavuri.GetMessage(texts::LayoutNotWritten) + " \"" + path + "\".");
         return false;
     }
     vars.CurrentLayoutPath = path;

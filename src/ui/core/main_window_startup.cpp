@@ -15,6 +15,7 @@
 
 #include "audio/music.h"
 #include "core/tavuri.h"
+#include "core/texts.h"
 #include "games/hashira/hashira.h"
 #include "layouts/favourites.h"
 #include "layouts/layout_file.h"
@@ -245,12 +246,17 @@ void MainWindow::PlaceWindow() {
 }
 
 void MainWindow::FormShow(StartupProgress& progress) {
-    progress.Splashing("Translating...");
+    // The checked language's file, as the scan found it (the player's copy first).
+    const int checked = catalogue_.CheckedLanguage;
+    game_->TheLanguage().SetFile(
+        checked >= 0 ? catalogue_.Languages[static_cast<std::size_t>(checked)].Path() : "");
+    progress.Splashing(game_->GetMessage(texts::Translating));
     SetTextStyle();
     welcome_->CentreTexts();
     progress.Advance(10);
     progress.Advance(10);
     // The device opens and the tune loads on the sound worker: the window does not wait.
+    game_->Shared().CurrentLayoutTitle = game_->GetMessage(texts::ExternalLayout);
     if (game_->Settings().PlayMusic) game_->TheMusic().CallMusic();
     SyncMusic();
     progress.Advance(5);
@@ -260,12 +266,8 @@ void MainWindow::FormShow(StartupProgress& progress) {
     resizeInstalled_ = !game_->Settings().FullScreen;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr && screen->depth() < 16)
-        QMessageBox::information(
-            this, QStringLiteral("Please Note !"),
-            QStringLiteral("You are running the game in 256-color mode (or even worse). It is "
-                           "strongly recommended to switch to 16-bit or 24-bit color depth "
-                           "modes. Otherwise, you should should select No Background and a "
-                           "tileset with few colors. Thanks for listening !"));
+        QMessageBox::information(this, QString::fromStdString(game_->GetMessage(texts::PleaseNote)),
+                                 QString::fromStdString(game_->GetMessage(texts::LowColourDepth)));
     timerClassic_.start();
 }
 

@@ -200,7 +200,7 @@ TEST_F(MusicTest, ADamagedTuneIsSaidAndTheNextOnePlays) {
     Player.Events.push_back({MusicEventKind::Failed, TunePath("B.mid")});
     Tick();
     EXPECT_TRUE(music().Unplayable(2));
-    EXPECT_EQ(Tavuri.Status().StatusMessage(), std::string(texts::TuneUnplayable) + "B");
+    EXPECT_EQ(Tavuri.Status().StatusMessage(), std::string(texts::TuneUnplayable) + " B");
     EXPECT_EQ(music().MidiNumber(), 3);
     EXPECT_EQ(Player.LastPath(), TunePath("C.mod"));
 

@@ -38,7 +38,7 @@ void ClicksGame::Start(Sender sender) {
     clock.PenaltySeconds = 0;
     clock.StartTick = Host.Now();
 
-    Host.ShowStatus(texts::ClicksStarted);
+    Host.ShowStatus(Host.GetMessage(texts::ClicksStarted));
     Host.IM(GameMode::Clicks);
     Host.SetMargeHaute();
     Host.FullRedraw();

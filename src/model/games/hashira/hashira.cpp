@@ -7,12 +7,11 @@
 #include <string>
 
 #include "core/tavuri.h"
+#include "core/texts.h"
 
 namespace tavuri {
 namespace {
 
-constexpr const char* HashiraStarted = "Mahjongg Hashira started.";
-constexpr const char* HashiraGameOver = "GAME OVER -- Final Score :";
 constexpr std::int32_t NewPieceX = 64; // column 2
 constexpr double FastFallStep = 8;
 
@@ -43,7 +42,7 @@ void Hashira::Start(Sender sender) {
 
     Host.IM(GameMode::Hashira);
     Host.SetMargeHaute();
-    Host.ShowStatus(HashiraStarted);
+    Host.ShowStatus(Host.GetMessage(texts::HashiraStarted));
     ShowColumnsTexts();
     Host.Front().ShowPanelHOF();
 }
@@ -240,7 +239,7 @@ void Hashira::AddScore(std::int32_t points) {
 }
 
 void Hashira::EndGame() {
-    Host.ShowStatus(std::string(HashiraGameOver) + " " + std::to_string(Score()));
+    Host.ShowStatus(Host.GetMessage(texts::HashiraGameOver) + " " + std::to_string(Score()));
     PlayState& play = Host.Play();
     play.GameFinished = true;
     play.GameOverShown = false;

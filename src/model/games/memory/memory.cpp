@@ -19,7 +19,7 @@ void Memory::Start(Sender sender) {
     Host.Generator().Randomize(Host.TickSource());
     Deal(vars.ScoreCategory == MemoryHardCategory ? MemoryHardShape : MemoryEasyShape);
     Host.Play().Clock.Start(Host.Now());
-    Host.ShowStatus(texts::MemoryStarted);
+    Host.ShowStatus(Host.GetMessage(texts::MemoryStarted));
     Host.ShowNewGame(GameMode::Memory);
 }
 

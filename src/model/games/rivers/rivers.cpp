@@ -65,7 +65,7 @@ void Rivers::Start(Sender sender) {
     Host.Generator().Randomize(Host.TickSource());
     DealRivers(Host.TheBoard(), Host.Generator(), vars.ScoreCategory != RiversEasyCategory);
     Host.Play().Clock.Start(Host.Now());
-    Host.ShowStatus(texts::RiversStarted);
+    Host.ShowStatus(Host.GetMessage(texts::RiversStarted));
     Host.ShowNewGame(GameMode::Rivers);
 }
 
@@ -222,7 +222,7 @@ void Rivers::Shuffle() {
         CountMoves();
         return board.MovesLeft;
     });
-    Host.ShowStatus(texts::RiversShuffled);
+    Host.ShowStatus(Host.GetMessage(texts::RiversShuffled));
     Host.Play().Clock.PenaltySeconds += 40;
     Host.Front().ShowPanelHOF();
     Host.FullRedraw();

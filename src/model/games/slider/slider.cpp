@@ -85,7 +85,7 @@ void Slider::Start(Sender sender) {
     SetScore(0);
     UndoAvailable = false;
 
-    Host.ShowStatus(texts::SliderStarted);
+    Host.ShowStatus(Host.GetMessage(texts::SliderStarted));
     Host.IM(GameMode::Slider);
     Host.SetMargeHaute();
     Repaint();

@@ -267,7 +267,8 @@ TEST_F(SliderTest, TheFirstArrivalFillsTheBoardAndEndsTheGame) {
     EXPECT_EQ(Front.Sounds, (Sounds{"select", "select"}));
     ASSERT_EQ(Front.GameOvers.size(), 1u);
     EXPECT_EQ(Front.GameOvers[0].FinalTime, "Your final score is 42");
-    EXPECT_EQ(Front.GameOvers[0].Label1, texts::GameOverTitleLabel);
+    EXPECT_EQ(Front.GameOvers[0].Label1,
+              std::string(texts::GameOverTitleIndent) + texts::GameOverCaption);
     EXPECT_TRUE(Front.GameOvers[0].EnterFame);
     EXPECT_EQ(Tavuri.HallOfFame().Records(1031)[0].Value(), 42);
     EXPECT_EQ(Tavuri.Mode(), GameMode::Welcome);

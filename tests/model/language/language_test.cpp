@@ -1,0 +1,246 @@
+// The language file lookup: the profile rules for keys and values, the character set of the
+// file's bytes, a missing or changed file, and the controller's messages through it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/texts.h"
+#include "language/language.h"
+#include "support/controller_fixture.h"
+#include "support/test_paths.h"
+
+namespace tavuri {
+namespace {
+
+struct LookupCase {
+    const char* Name;
+    std::string File;     // the language file's bytes
+    std::string Asked;    // the English text looked up
+    std::string Expected; // what the player sees
+};
+
+std::string Messages(const std::string& lines) {
+    return "[Messages]\r\n" + lines;
+}
+
+class MessageLookup : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(MessageLookup, GivesTheTranslationOrTheEnglishText) {
+    const LookupCase& c = GetParam();
+    const LanguageText text(c.File);
+    EXPECT_EQ(text.Message(c.Asked), c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProfileRules, MessageLookup,
+    ::testing::Values(
+        LookupCase{"MissingKeyStaysEnglish", Messages("Pause=Unterbrechen\r\n"), "Continue",
+                   "Continue"},
+        LookupCase{"MissingSectionStaysEnglish", "[Translations]\r\nPause=X\r\n", "Pause", "Pause"},
+        LookupCase{"EmptyFileStaysEnglish", "", "Pause", "Pause"},
+        LookupCase{"KeyCaseIgnored", Messages("new GAME started.=Neue Partie.\r\n"),
+                   "New game started.", "Neue Partie."},
+        LookupCase{"BlanksAroundKeyAndValueIgnored", Messages("   Level \t=   Niveau  \r\n"),
+                   "Level", "Niveau"},
+        LookupCase{"AskedWithBlanks", Messages("Level=Niveau\r\n"), "  Level ", "Niveau"},
+        LookupCase{"SectionNameCaseAndBlanks", "[ messages ]\nLevel=Niveau\n", "Level", "Niveau"},
+        LookupCase{"DoubleQuotesDropped", Messages("Play=\"  Jouer \"\r\n"), "Play", "  Jouer "},
+        LookupCase{"SingleQuotesDropped", Messages("Play='Jouer'\r\n"), "Play", "Jouer"},
+        LookupCase{"OnlyOnePairDropped", Messages("Play=\"\"Jouer\"\"\r\n"), "Play", "\"Jouer\""},
+        LookupCase{"UnmatchedQuoteKept", Messages("Play=\"Jouer\r\n"), "Play", "\"Jouer"},
+        LookupCase{"FirstOfARepeatedKeyWins", Messages("Play=Un\r\nPLAY=Deux\r\n"), "Play", "Un"},
+        LookupCase{"EmptyTranslationStaysEnglish", Messages("Play=\r\n"), "Play", "Play"},
+        LookupCase{"EqualsInTheValue", Messages("Score=a=b\r\n"), "Score", "a=b"},
+        LookupCase{"LineBreakInAskedTextNeverMatches", Messages("A=x\r\n"), "A\nB", "A\nB"},
+        LookupCase{"CommentLineIsNoKey", Messages(";Play=Jouer\r\n"), "Play", "Play"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct CharsetCase {
+    const char* Name;
+    std::string Bytes;       // the value's bytes as the file holds them
+    const char* CharsetLine; // empty: no "LanguageCharset" line
+    std::string Expected;    // the value in UTF-8
+    std::int32_t Charset;
+};
+
+class CharsetConversion : public ::testing::TestWithParam<CharsetCase> {};
+
+TEST_P(CharsetConversion, ValuesArriveAsUtf8) {
+    const CharsetCase& c = GetParam();
+    std::string file = "[Messages]\r\n";
+    if (*c.CharsetLine) file += std::string("LanguageCharset=") + c.CharsetLine + "\r\n";
+    file += "Pause=" + c.Bytes + "\r\n[Translations]\r\nTavuri.Pause1.Caption=" + c.Bytes + "\r\n";
+    const LanguageText text(file);
+    EXPECT_EQ(text.Message("Pause"), c.Expected);
+    EXPECT_EQ(text.Translation("Tavuri.Pause1.Caption"), c.Expected);
+    EXPECT_EQ(text.Charset(), c.Charset);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowsCharsets, CharsetConversion,
+    ::testing::Values(
+        // Windows-1251: П а у з а
+        CharsetCase{"Cyrillic204", "\xCF\xE0\xF3\xE7\xE0", "204", "Пауза", 204},
+        CharsetCase{"Ansi0", "Arr\xEAt", "0", "Arrêt", 0},
+        CharsetCase{"Ansi0EuroSign", "5 \x80", "0", "5 €", 0},
+        CharsetCase{"EastEurope238", "P\xB9uza", "238", "Pąuza", 238},
+        CharsetCase{"Greek161", "\xD0\xE1\xFD\xF3\xE7", "161", "Παύση", 161},
+        CharsetCase{"Turkish162", "Duraklat\xFD", "162", "Duraklatı", 162},
+        // Shift-JIS: 日 本
+        CharsetCase{"ShiftJis128", "\x93\xFA\x96\x7B", "128", "日本", 128},
+        CharsetCase{"DefaultValidUtf8", "Пауза", "1", "Пауза", 1},
+        CharsetCase{"MissingValidUtf8", "Arrêt", "", "Arrêt", 1},
+        CharsetCase{"DefaultNotUtf8IsAnsi", "Arr\xEAt", "1", "Arrêt", 1},
+        CharsetCase{"UnknownNumberLikeDefault", "Arr\xEAt", "2", "Arrêt", 2},
+        CharsetCase{"BytesNotInTheCharsetReplaced", "A\x98Z", "204", "A\xEF\xBF\xBDZ", 204}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(CharsetConversion, Utf8MarkWinsOverTheNumber) {
+    // Read as Windows-1252 the mark would spoil the section line, and every key with it.
+    const LanguageText text("\xEF\xBB\xBF[Messages]\r\nLanguageCharset=0\r\nPause=Arrêt\r\n");
+    EXPECT_EQ(text.Message("Pause"), "Arrêt");
+    EXPECT_EQ(text.Encoding(), "UTF-8");
+}
+
+TEST(CharsetConversion, EveryNamedCharsetIsKnownToIconv) {
+    for (std::int32_t n = 0; n < 256; ++n) {
+        const char* encoding = CharsetEncoding(n);
+        if (encoding == nullptr) continue;
+        SCOPED_TRACE(encoding);
+        // A name iconv does not know would come back through the Windows-1252 fallback.
+        const std::string file =
+            "[Messages]\r\nLanguageCharset=" + std::to_string(n) + "\r\nA=abc\r\n";
+        EXPECT_EQ(LanguageText(file).Message("A"), "abc");
+        EXPECT_EQ(LanguageText(file).Encoding(), encoding);
+    }
+}
+
+TEST(ValueLimit, LongValuesAreCutAtTheLimitInCharacters) {
+    std::string longValue;
+    for (std::size_t i = 0; i < LanguageValueLimit + 40; ++i)
+        longValue += "é";
+    const LanguageText text("[Messages]\r\nA=" + longValue +
+                            "\r\n[Translations]\r\nW.B.Caption=" + longValue + "\r\n");
+    const std::string expected(longValue, 0, LanguageValueLimit * 2); // two bytes each
+    EXPECT_EQ(text.Message("A"), expected);
+    EXPECT_EQ(text.Translation("W.B.Caption"), expected);
+    const LanguageText shortText("[Messages]\r\nA=" + expected + "\r\n");
+    EXPECT_EQ(shortText.Message("A"), expected) << "a value at the limit is whole";
+}
+
+TEST(Translations, PathsMatchWithoutCaseAndBlanks) {
+    const LanguageText text("[Translations]\r\n  tavuri.FILE1.caption  = &Fichier\r\n"
+                            "Tavuri.Exit1.Caption=\r\n");
+    EXPECT_EQ(text.Translation("Tavuri.File1.Caption"), "&Fichier");
+    EXPECT_EQ(text.Translation("  Tavuri.File1.Caption   "), "&Fichier");
+    EXPECT_EQ(text.Translation("Tavuri.Exit1.Caption"), "") << "an empty value is no text";
+    EXPECT_EQ(text.Translation("Tavuri.Play1.Caption"), "");
+    EXPECT_EQ(text.Message("Tavuri.File1.Caption"), "Tavuri.File1.Caption")
+        << "messages and window texts are separate sections";
+}
+
+class LanguageFile : public ::testing::Test {
+protected:
+    test::ScratchDir Dir;
+    Language Lang;
+};
+
+TEST_F(LanguageFile, MissingFileBehavesLikeAnEmptyOne) {
+    for (const std::string path : {std::string(), Dir.File("Nowhere.txt"), Dir.Path().string()}) {
+        SCOPED_TRACE(path);
+        Lang.SetFile(path);
+        EXPECT_EQ(Lang.GetMessage("Pause"), "Pause");
+        EXPECT_EQ(Lang.Translation("Tavuri.File1.Caption"), "");
+        EXPECT_EQ(Lang.Charset(), DefaultCharset);
+    }
+}
+
+TEST_F(LanguageFile, PathWithBlanksAndNonAsciiLetters) {
+    std::filesystem::create_directories(Dir.Path() / "My Languages");
+    const std::string path = (Dir.Path() / "My Languages" / "Fran çais.txt").string();
+    ASSERT_TRUE(WriteFileAtomically(path, Messages("Pause=Pause !\r\n")));
+    Lang.SetFile(path);
+    EXPECT_EQ(Lang.File(), path);
+    EXPECT_EQ(Lang.GetMessage("Pause"), "Pause !");
+}
+
+TEST_F(LanguageFile, EveryLookupSeesTheFileAsItIsNow) {
+    const std::string path = Dir.Write("French.txt", Messages("Pause=Un\r\n"));
+    Lang.SetFile(path);
+    EXPECT_EQ(Lang.GetMessage("Pause"), "Un");
+    // Same size, written again: the new contents count.
+    ASSERT_TRUE(WriteFileAtomically(path, Messages("Pause=Do\r\n")));
+    EXPECT_EQ(Lang.GetMessage("Pause"), "Do");
+    std::filesystem::remove(path);
+    EXPECT_EQ(Lang.GetMessage("Pause"), "Pause");
+    ASSERT_TRUE(WriteFileAtomically(path, Messages("Pause=Trois\r\n")));
+    EXPECT_EQ(Lang.GetMessage("Pause"), "Trois");
+    // Another file: its own contents.
+    Lang.SetFile(Dir.Write("German.txt", Messages("Pause=Vier\r\n")));
+    EXPECT_EQ(Lang.GetMessage("Pause"), "Vier");
+}
+
+TEST_F(LanguageFile, FileTooLargeIsNotRead) {
+    std::string big = Messages("Pause=Arr\xEAt\r\n");
+    big += std::string(IniFileLimit, ';');
+    Lang.SetFile(Dir.Write("Big.txt", big));
+    EXPECT_EQ(Lang.GetMessage("Pause"), "Pause");
+}
+
+// The controller's texts go through the language file, each English piece on its own.
+class ControllerMessages : public test::ControllerTest {
+protected:
+    void UseLanguage(const std::string& lines) {
+        Tavuri.TheLanguage().SetFile(Dir.Write("Test.txt", "[Messages]\r\n" + lines));
+    }
+};
+
+TEST_F(ControllerMessages, StatusTextsAreTranslatedPieceByPiece) {
+    const std::string french = std::string(texts::NewGameStarted) + "=Nouvelle partie.\r\n" +
+                               texts::SpecificBoardStarted + "=Partie choisie, numéro \r\n" +
+                               texts::Layout + "=Disposition\r\n" + texts::Selected +
+                               "=choisie.\r\n" + texts::TwoPlayerStarted + "=À deux.\r\n";
+    const int pair = AddLayout("Pair", test::MakeLayout({{1, 0, 0}, {1, 0, 4}}));
+    struct Case {
+        const char* Name;
+        std::string Lines;
+        std::function<void()> Action;
+        std::string Expected;
+    };
+    const Case cases[] = {
+        {"plain", french, [&] { Tavuri.RandomSolitaireGame1Click(); }, "Nouvelle partie."},
+        {"number after", french, [&] { StartSpecific(1, 42); }, "Partie choisie, numéro42"},
+        {"title between", french, [&] { Tavuri.LoadLayoutClick(pair); },
+         "Disposition \u201CPair\u201D choisie."},
+        {"two players", french, [&] { Tavuri.TwoPlayers(); }, "À deux."},
+        {"missing stays English", "Unrelated=Autre\r\n",
+         [&] { Tavuri.RandomSolitaireGame1Click(); }, texts::NewGameStarted},
+        {"missing piece stays English", std::string(texts::Selected) + "=choisie.\r\n",
+         [&] { Tavuri.LoadLayoutClick(pair); }, "Layout \u201CPair\u201D choisie."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        UseLanguage(c.Lines);
+        Tavuri.Settings().RandomSeed1 = false;
+        Tavuri.IM(GameMode::Welcome);
+        Tavuri.ShowStatus(" "); // no earlier message still revealing itself
+        c.Action();
+        EXPECT_EQ(Tavuri.Status().StatusMessage(), c.Expected);
+    }
+}
+
+TEST_F(ControllerMessages, QuestionsAndTheirCaptionsAreTranslated) {
+    UseLanguage(std::string(texts::VerticalCaption) + "=Variante verticale\r\n" +
+                texts::VerticalQuestion + "=Recommencer ?\r\n");
+    Tavuri.RandomSolitaireGame1Click();
+    Front.OkCancelAnswer = false;
+    Tavuri.VerticalClick();
+    ASSERT_EQ(Front.Questions.size(), 1u);
+    EXPECT_EQ(Front.Questions[0],
+              std::make_pair(std::string("Variante verticale"), std::string("Recommencer ?")));
+}
+
+} // namespace
+} // namespace tavuri
