@@ -89,9 +89,9 @@ QImage PaintHallPanel(const HallPanelInput& in) {
         p.setFont(title);
         p.setPen(Qt::yellow);
         p.drawText(QRect(0, 50 - s, HallPanelWidth, 20), Qt::AlignHCenter | Qt::AlignTop,
-                   QStringLiteral("HALL OF"));
+                   in.TitleTop);
         p.drawText(QRect(0, 70 - s, HallPanelWidth, 20), Qt::AlignHCenter | Qt::AlignTop,
-                   QStringLiteral("FAME"));
+                   in.TitleBottom);
     }
     if (HallPanelShowsPicture(s) && in.ShowGirls && !in.FirstShow && !in.Picture.isNull())
         p.drawImage(0, h - 166, in.Picture);
@@ -114,7 +114,8 @@ QImage PaintHallPanel(const HallPanelInput& in) {
 }
 
 void PaintTwoPlayerStrip(QImage& panel, const QImage& backdrop, const std::string& time1,
-                         const std::string& time2, bool playerTwoToMove, bool moverLabelShown) {
+                         const std::string& time2, bool playerTwoToMove, bool moverLabelShown,
+                         const QString& player1, const QString& player2) {
     if (panel.isNull()) return;
     QPainter p(&panel);
     p.setClipRect(0, 380, HallPanelWidth, 89);
@@ -125,11 +126,11 @@ void PaintTwoPlayerStrip(QImage& panel, const QImage& backdrop, const std::strin
     p.setFont(label);
     if (playerTwoToMove || blinkOn) {
         p.setPen(Qt::yellow);
-        Text(p, 8, 382, QStringLiteral("PLAYER 1"));
+        Text(p, 8, 382, player1);
     }
     if (!playerTwoToMove || blinkOn) {
         p.setPen(Qt::cyan);
-        Text(p, 8, 424, QStringLiteral("PLAYER 2"));
+        Text(p, 8, 424, player2);
     }
     p.setFont(QFont(QStringLiteral("Arial"), 10));
     p.setPen(Qt::white);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 #include "core/game_mode.h"
 #include "persistence/hall_of_fame.h"
@@ -42,12 +43,18 @@ struct HallPanelInput {
     int Category = 0;
     HallRecords Records;
     int HallRank = 0;
+    // The title's two lines, in the player's language.
+    QString TitleTop = QStringLiteral("HALL OF");
+    QString TitleBottom = QStringLiteral("FAME");
 };
 QImage PaintHallPanel(const HallPanelInput& input);
 
 // Two-player Solitaire: the strip y 380..468 with each player's time ("mm:ss"); the label of
 // the player to move is drawn only while moverLabelShown (it blinks).
+// player1 and player2 are the two labels in the player's language.
 void PaintTwoPlayerStrip(QImage& panel, const QImage& backdrop, const std::string& time1,
-                         const std::string& time2, bool playerTwoToMove, bool moverLabelShown);
+                         const std::string& time2, bool playerTwoToMove, bool moverLabelShown,
+                         const QString& player1 = QStringLiteral("PLAYER 1"),
+                         const QString& player2 = QStringLiteral("PLAYER 2"));
 
 } // namespace tavuri

@@ -112,10 +112,10 @@ TEST_F(MainWindowTest, RiversFromItsItemsAndPictureWithTheSlideOnShow) {
 
 TEST_F(MainWindowTest, ClicksIsPaintedAndPlayedOnTheGamePicture) {
     Start();
-    QPushButton* hard = window->Welcome()->findChild<QPushButton*>("ClicksHardButton");
+    QPushButton* hard = window->Welcome()->findChild<QPushButton*>("BitBtn13");
     ASSERT_NE(hard, nullptr);
-    EXPECT_NE(window->Welcome()->findChild<QPushButton*>("ClicksEasyButton"), nullptr);
-    EXPECT_NE(window->Welcome()->findChild<QPushButton*>("ClicksNormalButton"), nullptr);
+    EXPECT_NE(window->Welcome()->findChild<QPushButton*>("BitBtn7"), nullptr);
+    EXPECT_NE(window->Welcome()->findChild<QPushButton*>("BitBtn10"), nullptr);
     hard->click();
     ASSERT_EQ(Game().Mode(), GameMode::Clicks);
     EXPECT_EQ(Game().Shared().ScoreCategory, 1021);
@@ -163,7 +163,7 @@ TEST_F(MainWindowTest, SliderIsPlayedOnItsOwnBoxes) {
     Start();
     SliderPanels* panels = window->Slider();
     EXPECT_FALSE(panels->Box()->isVisible());
-    QPushButton* easy = window->Welcome()->findChild<QPushButton*>("SliderEasyButton");
+    QPushButton* easy = window->Welcome()->findChild<QPushButton*>("Slider");
     ASSERT_NE(easy, nullptr);
     easy->click();
     ASSERT_EQ(Game().Mode(), GameMode::Slider);

@@ -41,7 +41,7 @@ TEST_F(SavesWindowTest, ItemsCarryTheirShortcutsAndFollowTheMode) {
     EXPECT_TRUE(window->Command("AutoSave")->isCheckable());
     EXPECT_FALSE(window->Command("SaveGame")->isEnabled());
     EXPECT_TRUE(window->Command("LoadGame")->isEnabled());
-    window->Command("SliderEasy1")->trigger();
+    window->Command("MahJonggSlider1")->trigger();
     EXPECT_TRUE(window->Command("SaveGame")->isEnabled());
     window->Command("MahJonggMemoryNewGame1")->trigger();
     EXPECT_FALSE(window->Command("SaveGame")->isEnabled());

@@ -28,7 +28,9 @@ GameOverForm::GameOverForm(const GameOverText& text, const QImage& picture, QWid
     QFont bold = fame->font();
     bold.setBold(true);
     fame->setFont(bold);
-    QLabel* finalTime = makeLabel("FinalTime", text.FinalTime);
+    QLabel* finalTime =
+        makeLabel("FinalTime", text.FinalTime.isEmpty() ? QStringLiteral("Your final time is 00:00")
+                                                        : text.FinalTime);
     finalTime->setFont(bold);
     if (text.FinalTimeShiftedLeft) finalTime->setContentsMargins(0, 0, 24, 0);
     auto* image = makeLabel("Image1", QString());

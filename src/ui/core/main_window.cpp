@@ -1,6 +1,8 @@
 // The main window's widgets: game picture, side panel, welcome panel, toolbar, status bar,
 // timers and cursors.
 #include "ui/core/main_window.h"
+#include "ui/language/translator.h"
+#include "ui/language/window_texts.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -102,6 +104,7 @@ MainWindow::MainWindow(const DataPaths& paths, const Ticks& ticks, QWidget* pare
     BuildPopupMenu();
     BuildLayoutCommands();
     ConnectCommands();
+    lang_ = new TLanguage(this, MainWindowProperties(), true);
     ConnectLayoutCommands();
 
     hand_ = CursorFromResource(QStringLiteral(":/HAND.png"), Qt::PointingHandCursor);

@@ -49,6 +49,7 @@ class GamePicture;
 class HallBox;
 class MenuBarSwitch;
 class SliderPanels;
+class TLanguage;
 class TTavuri;
 class TuneMenu;
 class WelcomePanel;
@@ -129,6 +130,11 @@ public:
     const BoardView& View() const { return view_; }
     const QImage& BoardBitmap() const;
     bool LanguageChooserShown() const { return languageChooserShown_; }
+    // The main window's translator and the Language menu's handler (a language's index in the
+    // catalogue): the window, the menus and every open window take the language at once.
+    TLanguage* Translator() const { return lang_; }
+    void LanguageClick(int index);
+    QMenu* LanguageMenu() const { return languageMenu_; }
     // A resize whose layout has not run yet.
     bool ResizePending() const { return resizePending_; }
     bool RemovalAnimating() const { return animationRenderer_ != nullptr; }
@@ -230,6 +236,15 @@ private:
     void FullScreenTick();
     void ShowMenuAtTop(bool shown);
     void MenuCall(int y, bool overGamePicture);
+
+    // Languages (main_window_language.cpp)
+    void BuildLanguageItems();
+    std::string LanguageFile(int index) const;
+    void PointTranslator();
+    void UpdateScreenText();
+    void ShowRunTimeTexts();
+    void FitFixedTexts(); // texts of controls placed by hand take a font they fit in
+    QString Message(const char* text) const; // a run-time text in the player's language
 
     // Layouts, the chooser and the editor (main_window_layouts.cpp)
     LayoutEditor& Editor() const;
@@ -340,6 +355,10 @@ private:
     QMenu* popup_ = nullptr;
     QMenu* layoutMenu_ = nullptr;
     std::unique_ptr<TuneMenu> tunes_; // the Music menu
+    TLanguage* lang_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
+    QActionGroup* languageGroup_ = nullptr;
+    std::vector<QAction*> languageItems_;
     AudioOutput* audio_ = nullptr;
     QMenu* backgroundMenu_ = nullptr;
     QMenu* tilesetMenu_ = nullptr;

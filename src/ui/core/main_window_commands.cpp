@@ -17,6 +17,7 @@
 #include "presentation/board_renderer.h"
 #include "ui/core/game_picture.h"
 #include "ui/core/main_window.h"
+#include "ui/core/ui_texts.h"
 #include "ui/core/welcome_panel.h"
 #include "ui/persistence/hall_box.h"
 
@@ -191,12 +192,10 @@ void MainWindow::SetMainFontClick() {
 }
 
 void MainWindow::SetPauseCaptions(bool continueShown) {
-    Command("Pause1")->setText(continueShown ? QStringLiteral("Continue")
-                                             : QStringLiteral("&Pause"));
-    Command("Pause2")->setText(continueShown ? QStringLiteral("Continue")
-                                             : QStringLiteral("Pause"));
+    Command("Pause1")->setText(Message(continueShown ? texts::ContinueCaption : texts::PauseMenu));
+    Command("Pause2")->setText(Message(continueShown ? texts::ContinueCaption : texts::PauseShort));
     ToolButton("PauseButton")
-        ->setText(continueShown ? QStringLiteral("Play") : QStringLiteral("Pause"));
+        ->setText(Message(continueShown ? texts::PlayButton : texts::PauseShort));
     ToolButton("PauseButton")
         ->setIcon(QIcon(continueShown ? QStringLiteral(":/toolbar/play.png")
                                       : QStringLiteral(":/toolbar/pause.png")));
@@ -224,9 +223,9 @@ void MainWindow::BackgroundItemClick(int position) {
         if (ask) {
             game_->CheckPause();
             const QString file = QFileDialog::getOpenFileName(
-                this, QStringLiteral("Please choose a Background bitmap file"),
+                this, Message(texts::ChooseBackgroundTitle),
                 QString::fromStdString(programDir_ + "Backgrounds"),
-                QStringLiteral("Background files (*.bmp *.jpg)"));
+                Message(texts::BackgroundFiles) + QStringLiteral(" (*.bmp *.jpg)"));
             game_->UnCheckPause();
             if (file.isEmpty()) {
                 Check(backgroundItems_, before);
@@ -255,10 +254,10 @@ void MainWindow::TilesetItemClick(int position) {
         path = r.LastLoadedTileset;
         if (before == TilesetFromDiskItem || path.empty() || !FileExists(path)) {
             game_->CheckPause();
-            path = QFileDialog::getOpenFileName(
-                       this, QStringLiteral("Please choose a Tileset bitmap file"),
-                       QString::fromStdString(programDir_ + "Tilesets"),
-                       QStringLiteral("Tileset files (*.bmp *.jpg)"))
+            path = QFileDialog::getOpenFileName(this, Message(texts::ChooseTilesetTitle),
+                                                QString::fromStdString(programDir_ + "Tilesets"),
+                                                Message(texts::TilesetFiles) +
+                                                    QStringLiteral(" (*.bmp *.jpg)"))
                        .toStdString();
             game_->UnCheckPause();
             if (path.empty()) {

@@ -20,9 +20,12 @@
 #include "ui/core/dialog_placement.h"
 #include "ui/core/game_picture.h"
 #include "ui/core/main_window.h"
+#include "ui/core/ui_texts.h"
 #include "ui/core/welcome_panel.h"
 #include "ui/games/game_box.h"
 #include "ui/games/slider_panels.h"
+#include "ui/language/translator.h"
+#include "ui/language/window_texts.h"
 #include "ui/persistence/hall_box.h"
 #include "ui/persistence/hall_window.h"
 
@@ -210,6 +213,8 @@ void MainWindow::PaintPanel() {
     in.Category = vars.ScoreCategory;
     in.Records = game_->HallOfFame().Records(vars.ScoreCategory);
     in.HallRank = game_->HallOfFame().HallRank();
+    in.TitleTop = Message(texts::HallOf);
+    in.TitleBottom = Message(texts::Fame);
     hallPanel_ = PaintHallPanel(in);
     if (o.ShowCurrentTile && game_->Mode() == GameMode::Solitaire && view_.HoverTile != 0 &&
         tileset_.Ready())
@@ -237,7 +242,8 @@ void MainWindow::PaintCurrentTile() {
 void MainWindow::ShowPlayerTimes(const PlayerTimes& times) {
     if (!game_->Settings().ShowHallFame || hallPanel_.isNull()) return;
     PaintTwoPlayerStrip(hallPanel_, PanelBackdrop(), times.Time1, times.Time2,
-                        times.PlayerTwoToMove, times.MoverLabelShown);
+                        times.PlayerTwoToMove, times.MoverLabelShown, Message(texts::Player1),
+                        Message(texts::Player2));
     hofBox_->SetPicture(hallPanel_);
 }
 
@@ -320,6 +326,14 @@ void MainWindow::ShowGameOver(const GameOverLabels& labels) {
     text.EnterFame = labels.EnterFame;
     text.FinalTimeShiftedLeft = labels.FinalTimeShiftLeft != 0;
     GameOverForm form(text, HallPanelPictureFor(labels.Picture), this);
+    // The window's own texts come from the language file; then the controller's, which were
+    // translated as they were made, replace the labels it changed.
+    const GameOverLabels design;
+    TranslateWindow(&form, GameOverFormProperties(), lang_->LanguageFile().toStdString(), [&] {
+        if (labels.Label1 != design.Label1) form.Label("Label1")->setText(text.Label1);
+        if (labels.Label2 != design.Label2) form.Label("Label2")->setText(text.Label2);
+        if (!labels.FinalTime.empty()) form.Label("FinalTime")->setText(text.FinalTime);
+    });
     CentreOverGamePicture(form, game_picture_);
     form.exec();
 }
@@ -328,20 +342,22 @@ HallWindowOutcome MainWindow::ShowHallWindow(std::int32_t category, bool openedF
     std::vector<HallCategoryItem> categories;
     const SharedVariables& vars = game_->Shared();
     for (int n = 1; n <= vars.LayoutCount(); ++n)
-        categories.push_back(
-            {n, Text(vars.LayoutNames[static_cast<size_t>(n - 1)]) + QStringLiteral(" Layout")});
+        categories.push_back({n, Text(vars.LayoutNames[static_cast<size_t>(n - 1)]) +
+                                     QLatin1Char(' ') + Message(texts::HallLayoutSuffix)});
     // Then the other games' tables in their fixed order, each once its game can be played.
     static const std::pair<std::int32_t, const char*> games[] = {
-        {1000, "Rivers (Easy)"}, {1001, "Rivers (Hard)"}, {1010, "Memory (Easy)"},
-        {1011, "Memory (Hard)"}, {1020, "Clicks (Easy)"}, {1022, "Clicks (Normal)"},
-        {1021, "Clicks (Hard)"}, {1030, "Slider (Easy)"}, {1031, "Slider (Hard)"}};
+        {1000, texts::RiversEasy}, {1001, texts::RiversHard}, {1010, texts::MemoryEasy},
+        {1011, texts::MemoryHard}, {1020, texts::ClicksEasy}, {1022, texts::ClicksNormal},
+        {1021, texts::ClicksHard}, {1030, texts::SliderEasy}, {1031, texts::SliderHardTable}};
     for (const auto& [gameCategory, caption] : games)
-        categories.push_back({gameCategory, Text(caption)});
+        categories.push_back({gameCategory, Message(caption)});
     HallData data(
         *game_, prefsFile_, prefs_.Ombrel, [this] { PaintPanel(); }, openedFromGame, category);
     static const QImage clouds(QStringLiteral(":/jpeg/nuages.jpg"));
     HallWindow window(data, std::move(categories), category, openedFromGame,
                       game_->HallOfFame().HallRank(), clouds, this);
+    TranslateWindow(&window, HallWindowProperties(), lang_->LanguageFile().toStdString(),
+                    [&window] { window.GenerateList(window.SelectedCategory()); });
     CentreOverGamePicture(window, game_picture_);
     window.exec();
     PaintPanel();
@@ -354,6 +370,7 @@ HallWindowOutcome MainWindow::ShowHallWindow(std::int32_t category, bool openedF
 std::optional<std::string> MainWindow::ShowRandomWindow(std::int32_t gameSeed) {
     RandomWindow window(
         gameSeed, [this](int limit) { return game_->NewGameSeed(limit); }, this);
+    TranslateWindow(&window, RandomWindowProperties(), lang_->LanguageFile().toStdString());
     CentreOverGamePicture(window, game_picture_);
     if (window.exec() != QDialog::Accepted) return std::nullopt;
     return window.Field()->text().toStdString();

@@ -8,6 +8,7 @@
 #include "core/tavuri.h"
 #include "games/hashira/hashira.h"
 #include "ui/core/main_window.h"
+#include "ui/core/ui_texts.h"
 #include "ui/core/welcome_panel.h"
 
 namespace tavuri {
@@ -70,7 +71,7 @@ void MainWindow::ApplyHashiraPreferences() {
 // The start-level button's caption: "Level" and the number.
 void MainWindow::ShowStartLevel(int level) {
     if (auto* button = welcome_->findChild<QPushButton*>("StartLevel"))
-        button->setText(QStringLiteral("Level %1").arg(level));
+        button->setText(Message(texts::LevelCaption) + QStringLiteral(" %1").arg(level));
 }
 
 } // namespace tavuri

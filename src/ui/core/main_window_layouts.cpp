@@ -19,6 +19,8 @@
 #include "ui/core/game_picture.h"
 #include "ui/core/main_window.h"
 #include "ui/core/menu_bar_switch.h"
+#include "ui/language/translator.h"
+#include "ui/language/window_texts.h"
 #include "ui/layouts/choose_layout.h"
 #include "ui/layouts/editor_panel.h"
 
@@ -173,6 +175,7 @@ void MainWindow::SelectLayout1Click() {
     setup.Minus = minus_;
     setup.GamePicture = game_picture_;
     TChooseLayout chooser(std::move(setup), this);
+    TranslateWindow(&chooser, ChooseLayoutProperties(), lang_->LanguageFile().toStdString());
     CentreOverGamePicture(chooser, game_picture_);
     if (RunChooser)
         RunChooser(chooser);
@@ -181,7 +184,8 @@ void MainWindow::SelectLayout1Click() {
     // Whatever the result, the favourites are kept and the menu follows them.
     favourites_ = chooser.Favourites();
     if (!WriteFavourites(paths_.FavouritesPath(), favourites_))
-        ShowMessage(std::string(texts::FavouritesNotWritten) + " " + paths_.FavouritesPath() + ".");
+        ShowMessage(g.GetMessage(texts::FavouritesNotWritten) + " " + paths_.FavouritesPath() +
+                    ".");
     g.Settings().PreviewBack = chooser.PreviewBack();
     ShowLayouts();
     switch (chooser.Result()) {

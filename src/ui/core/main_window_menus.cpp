@@ -40,7 +40,7 @@ void MainWindow::BuildMenus() {
     AddCommand(file, "MahJonggClicksNormal1", QStringLiteral("Clicks (Normal)"), Qt::Key_F5);
     AddCommand(file, "MahJonggClicksHard1", QStringLiteral("Clicks (Hard)"),
                QKeySequence(Qt::SHIFT | Qt::Key_F5));
-    AddCommand(file, "SliderEasy1", QStringLiteral("Slider (Easy)"), Qt::Key_F6);
+    AddCommand(file, "MahJonggSlider1", QStringLiteral("Slider (Easy)"), Qt::Key_F6);
     AddCommand(file, "SliderHard1", QStringLiteral("Slider (Hard)"),
                QKeySequence(Qt::SHIFT | Qt::Key_F6));
     AddCommand(file, "MahJonggColumns", QStringLiteral("Hashira"), Qt::Key_F7);
@@ -134,6 +134,7 @@ void MainWindow::BuildMenus() {
     AddCommand(config, "StartupGame", QStringLiteral("Begin game directly at startup"), {}, true);
     // Every display here has 16 bits or more, so the switch never happens; the mark is kept.
     AddCommand(config, "Res800", QStringLiteral("Switch to High-Color at startup"), {}, true);
+    languageMenu_ = AddMenu(config, "MenuLanguage", QStringLiteral("Language"));
     AddSoundOptions(config);
 
     QMenu* animations = AddMenu(view, "Animations1", QStringLiteral("Animations"));
@@ -229,7 +230,7 @@ void MainWindow::ConnectCommands() {
     Connect("MahJonggClicks1", clicks(Sender::ClicksEasy));
     Connect("MahJonggClicksNormal1", clicks(Sender::ClicksNormal));
     Connect("MahJonggClicksHard1", clicks(Sender::ClicksHard));
-    Connect("SliderEasy1", [&g] { g.GameFor(GameMode::Slider).Start(Sender::SliderEasy); });
+    Connect("MahJonggSlider1", [&g] { g.GameFor(GameMode::Slider).Start(Sender::SliderEasy); });
     Connect("SliderHard1", [&g] { g.GameFor(GameMode::Slider).Start(Sender::SliderHard); });
     for (const char* name : {"NewArcadeMahjonggGame1", "EasyRivers1"})
         Connect(name, [&g] { g.FourRivers(Sender::RiversEasy); });
@@ -276,22 +277,22 @@ void MainWindow::ConnectCommands() {
         welcome_->AddGame(4, QImage(QStringLiteral(":/jpeg/screen4.jpg")),
                           QStringLiteral("Clicks - Remove groups of tiles with a single click !")),
         &QToolButton::clicked, this, clicks(Sender::WelcomePicture4));
-    connect(welcome_->AddGameButton(4, "ClicksEasyButton", QStringLiteral("Easy")),
-            &QPushButton::clicked, this, clicks(Sender::ClicksEasy));
-    connect(welcome_->AddGameButton(4, "ClicksNormalButton", QStringLiteral("Normal")),
-            &QPushButton::clicked, this, clicks(Sender::ClicksNormal));
-    connect(welcome_->AddGameButton(4, "ClicksHardButton", QStringLiteral("Hard")),
-            &QPushButton::clicked, this, clicks(Sender::ClicksHard));
+    connect(welcome_->AddGameButton(4, "BitBtn7", QStringLiteral("Easy")), &QPushButton::clicked,
+            this, clicks(Sender::ClicksEasy));
+    connect(welcome_->AddGameButton(4, "BitBtn10", QStringLiteral("Normal")), &QPushButton::clicked,
+            this, clicks(Sender::ClicksNormal));
+    connect(welcome_->AddGameButton(4, "BitBtn13", QStringLiteral("Hard")), &QPushButton::clicked,
+            this, clicks(Sender::ClicksHard));
     const auto slider = [&g](Sender sender) {
         return [&g, sender] { g.GameFor(GameMode::Slider).Start(sender); };
     };
     connect(welcome_->AddGame(5, QImage(QStringLiteral(":/jpeg/screen5.jpg")),
                               QStringLiteral("Slider - Form lines of tiles by sliding them !")),
             &QToolButton::clicked, this, slider(Sender::WelcomePicture5));
-    connect(welcome_->AddGameButton(5, "SliderEasyButton", QStringLiteral("Easy")),
-            &QPushButton::clicked, this, slider(Sender::SliderEasy));
-    connect(welcome_->AddGameButton(5, "SliderHardButton", QStringLiteral("Hard")),
-            &QPushButton::clicked, this, slider(Sender::SliderHard));
+    connect(welcome_->AddGameButton(5, "Slider", QStringLiteral("Easy")), &QPushButton::clicked,
+            this, slider(Sender::SliderEasy));
+    connect(welcome_->AddGameButton(5, "SliderHard", QStringLiteral("Hard")), &QPushButton::clicked,
+            this, slider(Sender::SliderHard));
     connect(welcome_->AddGame(2, QImage(QStringLiteral(":/jpeg/screen2.jpg")),
                               QStringLiteral("Rivers game - Connect the matching tiles !")),
             &QToolButton::clicked, this, [&g] { g.FourRivers(Sender::WelcomePicture2); });

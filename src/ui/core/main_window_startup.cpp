@@ -29,6 +29,7 @@
 #include "ui/core/game_picture.h"
 #include "ui/core/main_window.h"
 #include "ui/core/tune_menu.h"
+#include "ui/core/ui_texts.h"
 #include "ui/core/welcome_panel.h"
 #include "ui/games/game_box.h"
 #include "ui/games/slider_panels.h"
@@ -122,6 +123,7 @@ bool MainWindow::Init(const std::string& firstArgument, StartupProgress& progres
     BuildResourceMenus();
 
     if (choices.Language.empty()) ChooseLanguage();
+    BuildLanguageItems();
 
     progress.Splashing("Initializing...");
     favourites_ = LoadOrCreateFavourites(paths_);
@@ -246,13 +248,11 @@ void MainWindow::PlaceWindow() {
 }
 
 void MainWindow::FormShow(StartupProgress& progress) {
-    // The checked language's file, as the scan found it (the player's copy first).
-    const int checked = catalogue_.CheckedLanguage;
-    game_->TheLanguage().SetFile(
-        checked >= 0 ? catalogue_.Languages[static_cast<std::size_t>(checked)].Path() : "");
+    PointTranslator();
     progress.Splashing(game_->GetMessage(texts::Translating));
     SetTextStyle();
     welcome_->CentreTexts();
+    FitFixedTexts();
     progress.Advance(10);
     progress.Advance(10);
     // The device opens and the tune loads on the sound worker: the window does not wait.
@@ -503,11 +503,12 @@ bool MainWindow::LoadTileset() {
         // Only when no tileset at all can be loaded is the player asked for one.
         ShowMessage((error.empty() ? std::string() : error + "\n") + "No tileset was found in " +
                     paths_.PlayerDir("Tilesets") + ". Please choose a tileset picture.");
-        const std::string path = QFileDialog::getOpenFileName(
-                                     this, QStringLiteral("Please choose a Tileset bitmap file"),
-                                     QString::fromStdString(programDir_ + "Tilesets"),
-                                     QStringLiteral("Tileset files (*.bmp *.jpg)"))
-                                     .toStdString();
+        const std::string path =
+            QFileDialog::getOpenFileName(this, Message(texts::ChooseTilesetTitle),
+                                         QString::fromStdString(programDir_ + "Tilesets"),
+                                         Message(texts::TilesetFiles) +
+                                             QStringLiteral(" (*.bmp *.jpg)"))
+                .toStdString();
         if (path.empty()) return false;
         picture = LoadTilesetPicture(path, &error);
         if (picture.isNull()) {

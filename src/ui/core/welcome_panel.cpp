@@ -1,6 +1,8 @@
 // The welcome panel.
 #include "ui/core/welcome_panel.h"
 
+#include "ui/language/text_fit.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -139,12 +141,28 @@ void WelcomePanel::CentreTexts() {
     description_->move((PanelWidth - description_->width()) / 2, DescriptionTop);
 }
 
+void WelcomePanel::FitTexts() {
+    // A push button draws its text between margins of a few pixels on each side.
+    constexpr int ButtonMargins = 8;
+    for (QPushButton* button : findChildren<QPushButton*>())
+        FitTextToWidth(button, button->text(), button->width() - ButtonMargins);
+    FitTextToWidth(title1_, title1_->text() + QLatin1Char(' ') + title2_->text(), PanelWidth - 10);
+    title2_->setFont(title1_->font());
+    FitDescription();
+    CentreTexts();
+}
+
+void WelcomePanel::FitDescription() {
+    FitTextToWidth(description_, description_->text(), PanelWidth - 10);
+}
+
 bool WelcomePanel::eventFilter(QObject* watched, QEvent* event) {
     // Moving over a game picture shows its description.
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
         for (QToolButton* picture : pictures_)
             if (picture != nullptr && watched == picture) {
                 description_->setText(picture->toolTip());
+                FitDescription();
                 CentreTexts();
             }
     return QFrame::eventFilter(watched, event);

@@ -30,6 +30,9 @@ public:
     void EnterGameMode();
     // Centres the two title labels as one line, and the description.
     void CentreTexts();
+    // Makes every button's caption and the description fit their widths (after a language or
+    // font change), with a smaller font where the text would be cut.
+    void FitTexts();
 
     // Game n's picture `SpeedButton`n (1 Solitaire .. 6 Hashira) with its hint, in its place
     // of the panel's two rows of three; a game not added has none.
@@ -51,6 +54,7 @@ protected:
 
 private:
     void PlaceButtons(int game);
+    void FitDescription();
 
     QLabel* title1_;
     QLabel* title2_;

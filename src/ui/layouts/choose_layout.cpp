@@ -13,6 +13,8 @@
 #include "layouts/layout_texts.h"
 #include "presentation/layout_preview_picture.h"
 #include "ui/core/dialog_placement.h"
+#include "ui/language/translator.h"
+#include "ui/language/window_texts.h"
 #include "ui/layouts/extended_choose.h"
 #include "ui/layouts/layout_list_box.h"
 
@@ -218,9 +220,11 @@ const std::vector<QImage>& TChooseLayout::ExtendedPreviews() {
 }
 
 void TChooseLayout::BitBtn5Click() {
-    layoutN_->setText(Text(texts::LoadingLayouts));
+    layoutN_->setText(WindowMessage(this, texts::LoadingLayouts));
     repaint();
     TExtendedChoose view(ExtendedPreviews(), this);
+    TranslateWindow(&view, ExtendedChooseProperties(), WindowLanguageFile(this));
+    view.setWindowTitle(WindowMessage(this, texts::ChooserCaption));
     CentreOverGamePicture(view, setup_.GamePicture);
     layoutN_->clear();
     if (RunExtended)

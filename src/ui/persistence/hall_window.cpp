@@ -13,7 +13,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "layouts/layout_texts.h"
 #include "persistence/hall_text.h"
+#include "ui/core/ui_texts.h"
+#include "ui/language/translator.h"
 
 namespace tavuri {
 
@@ -49,6 +52,20 @@ HallWindow::HallWindow(HallWindowData& data, std::vector<HallCategoryItem> categ
         QPalette pal = table_->palette();
         pal.setBrush(QPalette::Base, QBrush(background));
         table_->setPalette(pal);
+    }
+
+    // The column headings are labels of their own that the table's header shows, so a language
+    // file reaches them by name.
+    static constexpr std::pair<const char*, const char*> Headings[] = {{"Label21", "Rank"},
+                                                                       {"Label22", "Player Name"},
+                                                                       {"Label23", "Time"},
+                                                                       {"Label24", "Malus"},
+                                                                       {"Label46", "Date"}};
+    for (const auto& [name, caption] : Headings) {
+        auto* heading = new QLabel(QString::fromLatin1(caption), this);
+        heading->setObjectName(QString::fromLatin1(name));
+        heading->hide();
+        headings_.push_back(heading);
     }
 
     auto* text = new QLabel(
@@ -119,10 +136,10 @@ void HallWindow::GenerateList(int category) {
     if (index >= 0) combo_->setCurrentIndex(index);
     const bool score = IsScoreCategory(category);
     table_->setHorizontalHeaderLabels(
-        {QStringLiteral("Rank"), QStringLiteral("Player Name"),
-         score ? QStringLiteral("Score") : QStringLiteral("Time"),
-         category == 1040 ? QStringLiteral("Level") : QStringLiteral("Malus"),
-         QStringLiteral("Date")});
+        {headings_[0]->text(), headings_[1]->text(),
+         score ? WindowMessage(this, texts::HallScore) : headings_[2]->text(),
+         category == 1040 ? WindowMessage(this, texts::LevelCaption) : headings_[3]->text(),
+         headings_[4]->text()});
     const auto records = data_.Records(category);
     for (int rank = 1; rank <= HallRanks; ++rank) {
         const HallRowText row =
@@ -143,12 +160,10 @@ void HallWindow::GenerateList(int category) {
 bool HallWindow::DeleteHighscores(bool confirm) {
     const int category = SelectedCategory();
     if (category == 0) return false;
-    if (confirm &&
-        QMessageBox::question(
-            this, QStringLiteral("Please confirm"),
-            QStringLiteral(
-                "Do you really want to remove the Hall of Fame entries for this layout ?"),
-            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
+    if (confirm && QMessageBox::question(this, WindowMessage(this, texts::PleaseConfirm),
+                                         WindowMessage(this, texts::HallRemoveQuestion),
+                                         QMessageBox::Ok | QMessageBox::Cancel,
+                                         QMessageBox::Cancel) != QMessageBox::Ok)
         return false;
     data_.ResetScores(category);
     GenerateList(category);

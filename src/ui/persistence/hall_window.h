@@ -11,6 +11,7 @@
 #include "persistence/hall_of_fame.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QTableWidget;
 
@@ -55,6 +56,7 @@ public:
 private:
     HallWindowData& data_;
     std::vector<HallCategoryItem> categories_;
+    std::vector<QLabel*> headings_; // the five column headings
     int gameCategory_;
     bool openedFromGame_;
     int hallRank_;

@@ -3,6 +3,7 @@
 // call written with a literal. A key missing from a file would show English in that language.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -163,6 +164,57 @@ TEST(MessageKeys, EveryShippedLanguageHasEveryMessage) {
                 << k.Where << ": \"" << k.Text << "\" has an empty translation";
         }
     }
+}
+
+struct ShippedCase {
+    const char* Name;
+    std::int32_t Charset;
+    const char* Encoding;
+    const char* HelpSuffix; // before ".rtf" in the help files' names
+    const char* Sample;     // a translation, as UTF-8
+};
+
+class ShippedTranslation : public ::testing::TestWithParam<ShippedCase> {};
+
+// Each file is read in its own character set, names its own help pages and translates: a text
+// that came out English, or garbled by a wrong character set, fails here.
+TEST_P(ShippedTranslation, IsReadInItsCharsetAndNamesItsHelpPages) {
+    const ShippedCase& c = GetParam();
+    const std::string bytes =
+        ReadBytes(test::SourceDir() / "data" / "Languages" / (std::string(c.Name) + ".txt"));
+    ASSERT_FALSE(bytes.empty());
+    const LanguageText text(bytes);
+    EXPECT_EQ(text.Charset(), c.Charset);
+    EXPECT_EQ(text.Encoding(), c.Encoding);
+    EXPECT_EQ(text.Message("Game Over !"), c.Sample);
+    for (const char* page : {"tavuri", "misc", "whatsnew", "whatsold", "rules", "menu", "trouble"})
+        EXPECT_EQ(text.Message(std::string(page) + ".rtf"),
+                  std::string(page) + c.HelpSuffix + ".rtf");
+    std::size_t same = 0, messages = 0;
+    for (const auto& e : text.Contents().SectionEntries("Messages")) {
+        EXPECT_EQ(e.Value.find("\xEF\xBF\xBD"), std::string::npos)
+            << e.Key << ": a byte not in the charset";
+        ++messages;
+        same += e.Value == e.Key;
+    }
+    // Names, numbers and a few words stay as they are in every language; most texts do not.
+    if (std::string(c.Name) != "English")
+        EXPECT_LT(same * 10, messages) << same << " of " << messages;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ShippedTranslation,
+    ::testing::Values(ShippedCase{"English", 0, "CP1252", "", "Game Over !"},
+                      ShippedCase{"French", 0, "CP1252", "_fr", "Partie terminée !"},
+                      ShippedCase{"German", 0, "CP1252", "_de", "Spiel vorbei!"},
+                      ShippedCase{"Russian", 204, "CP1251", "_ru", "Игра окончена!"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ShippedTranslation, RussianIsStoredInWindowsCyrillic) {
+    const std::string bytes = ReadBytes(test::SourceDir() / "data" / "Languages" / "Russian.txt");
+    // "Игра" in Windows-1251, never as UTF-8 bytes.
+    EXPECT_NE(bytes.find("\xC8\xE3\xF0\xE0"), std::string::npos);
+    EXPECT_EQ(bytes.find("\xD0\x98\xD0\xB3"), std::string::npos);
 }
 
 } // namespace

@@ -1,0 +1,105 @@
+// The main window's languages: the Language menu, the translator `Lang` pointed at the chosen
+// file at start-up and on every switch, and the texts laid out again after a switch.
+#include <QActionGroup>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+
+#include "core/tavuri.h"
+#include "games/hashira/hashira.h"
+#include "ui/core/main_window.h"
+#include "ui/core/ui_texts.h"
+#include "ui/core/welcome_panel.h"
+#include "ui/games/game_box.h"
+#include "ui/language/translator.h"
+#include "ui/language/window_texts.h"
+
+namespace tavuri {
+
+void MainWindow::BuildLanguageItems() {
+    languageGroup_ = new QActionGroup(this);
+    for (std::size_t i = 0; i < catalogue_.Languages.size(); ++i) {
+        QAction* item =
+            languageMenu_->addAction(QString::fromStdString(catalogue_.Languages[i].Name));
+        item->setCheckable(true);
+        item->setActionGroup(languageGroup_);
+        item->setChecked(static_cast<int>(i) == catalogue_.CheckedLanguage);
+        connect(item, &QAction::triggered, this, [this, i] { LanguageClick(static_cast<int>(i)); });
+        languageItems_.push_back(item);
+    }
+}
+
+std::string MainWindow::LanguageFile(int index) const {
+    if (index < 0 || index >= static_cast<int>(catalogue_.Languages.size())) return {};
+    // The file as the scan found it: the player's own copy wins over the shipped one.
+    return catalogue_.Languages[static_cast<std::size_t>(index)].Path();
+}
+
+void MainWindow::PointTranslator() {
+    const std::string path = LanguageFile(catalogue_.CheckedLanguage);
+    game_->TheLanguage().SetFile(path);
+    // The translator translates by itself when its file changes; a language other than English
+    // gets one more pass, as its character set would be applied with it.
+    lang_->SetLanguageFile(QString::fromStdString(path));
+    if (!QString::fromStdString(path).toLower().contains(QLatin1String("english.txt")))
+        lang_->Translate();
+    // The texts set before (the start level) replace the design texts again.
+    ShowRunTimeTexts();
+}
+
+void MainWindow::LanguageClick(int index) {
+    if (index < 0 || index >= static_cast<int>(languageItems_.size())) return;
+    for (std::size_t i = 0; i < languageItems_.size(); ++i)
+        languageItems_[i]->setChecked(static_cast<int>(i) == index);
+    catalogue_.CheckedLanguage = index;
+    const std::string path = LanguageFile(index);
+    const QString file = QString::fromStdString(path);
+    game_->TheLanguage().SetFile(path);
+    lang_->SetLanguageFile(file);
+    lang_->Translate();
+    // Every other open window takes the language at once.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == this) continue;
+        if (auto* other =
+                window->findChild<TLanguage*>(QStringLiteral("Lang"), Qt::FindDirectChildrenOnly)) {
+            other->SetLanguageFile(file);
+            other->Translate();
+        }
+    }
+    UpdateScreenText();
+}
+
+void MainWindow::FitFixedTexts() {
+    welcome_->FitTexts();
+    for (GameBox* box : gameBoxes_)
+        FitChildTexts(box);
+}
+
+QString MainWindow::Message(const char* text) const {
+    return QString::fromStdString(game_->GetMessage(text));
+}
+
+// The texts the window set at run time, in the language now chosen.
+void MainWindow::ShowRunTimeTexts() {
+    const GameMode mode = game_->Mode();
+    const bool paused =
+        mode == GameMode::Paused ||
+        (mode == GameMode::Inactive && game_->Shared().ModeBeforeInactive == GameMode::Paused);
+    SetPauseCaptions(paused);
+    if (const Hashira* hashira = game_->GameAs<Hashira>(GameMode::Hashira))
+        ShowStartLevel(hashira->StartLevel());
+}
+
+void MainWindow::UpdateScreenText() {
+    ShowRunTimeTexts();
+    ApplyCoolMenu();
+    SetTextStyle();
+    FitFixedTexts();
+    menuBar()->adjustSize();
+    tools_->adjustSize();
+    PaintPanel();
+}
+
+} // namespace tavuri

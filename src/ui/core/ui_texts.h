@@ -1,0 +1,40 @@
+// The English texts the window builds at run time. They are also the keys under which a
+// language file translates them (the language file tests read this header).
+#pragma once
+
+namespace tavuri::texts {
+
+// The pause command's captions, paused or not.
+inline constexpr const char* PauseMenu = "&Pause";
+inline constexpr const char* PauseShort = "Pause";
+inline constexpr const char* ContinueCaption = "Continue";
+inline constexpr const char* PlayButton = "Play";
+// Hashira's start-level button: "Level" and the number.
+inline constexpr const char* LevelCaption = "Level";
+
+// The hall of fame: the tables beside the layouts' own, and its columns.
+inline constexpr const char* HallLayoutSuffix = "Layout";
+inline constexpr const char* RiversEasy = "Rivers (Easy)";
+inline constexpr const char* RiversHard = "Rivers (Hard)";
+inline constexpr const char* MemoryEasy = "Memory (Easy)";
+inline constexpr const char* MemoryHard = "Memory (Hard)";
+inline constexpr const char* ClicksEasy = "Clicks (Easy)";
+inline constexpr const char* ClicksNormal = "Clicks (Normal)";
+inline constexpr const char* ClicksHard = "Clicks (Hard)";
+inline constexpr const char* SliderEasy = "Slider (Easy)";
+inline constexpr const char* SliderHardTable = "Slider (Hard)";
+inline constexpr const char* HallScore = "Score";
+inline constexpr const char* HallRemoveQuestion =
+    "Do you really want to remove the Hall of Fame entries for this layout ?";
+inline constexpr const char* HallOf = "HALL OF";
+inline constexpr const char* Fame = "FAME";
+inline constexpr const char* Player1 = "PLAYER 1";
+inline constexpr const char* Player2 = "PLAYER 2";
+
+// The picture dialogs.
+inline constexpr const char* ChooseTilesetTitle = "Please choose a Tileset bitmap file";
+inline constexpr const char* TilesetFiles = "Tileset files";
+inline constexpr const char* ChooseBackgroundTitle = "Please choose a Background bitmap file";
+inline constexpr const char* BackgroundFiles = "Background files";
+
+} // namespace tavuri::texts

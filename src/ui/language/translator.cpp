@@ -1,0 +1,226 @@
+// Translating windows: the path walk from the application's windows and the text properties a
+// language file can set on Qt's controls.
+#include "ui/language/translator.h"
+
+#include "ui/language/text_fit.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <deque>
+
+namespace tavuri {
+namespace {
+
+bool SameName(const QObject* object, const QString& name) {
+    return object->objectName().compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// A page of a tab widget: the widget and its place among the tabs.
+QTabWidget* TabOf(QWidget* page, int& index) {
+    QWidget* stack = page->parentWidget();
+    auto* tabs = stack != nullptr ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+    index = tabs != nullptr ? tabs->indexOf(page) : -1;
+    return index >= 0 ? tabs : nullptr;
+}
+
+bool IsCaption(const QString& property) {
+    return property.compare(QLatin1String("Caption"), Qt::CaseInsensitive) == 0;
+}
+
+bool IsHint(const QString& property) {
+    return property.compare(QLatin1String("Hint"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QObject* FindControl(QObject* window, const QStringList& names) {
+    QObject* current = window;
+    for (const QString& name : names) {
+        if (current == nullptr) return nullptr;
+        // The shallowest control of that name: a window's own controls before those nested in
+        // its panels and menus.
+        QObject* found = nullptr;
+        std::deque<QObject*> queue(current->children().begin(), current->children().end());
+        while (!queue.empty() && found == nullptr) {
+            QObject* o = queue.front();
+            queue.pop_front();
+            // A dialog parented to the window is a window of its own, with its own names.
+            const auto* widget = qobject_cast<QWidget*>(o);
+            if (widget != nullptr && widget->isWindow() && qobject_cast<const QMenu*>(o) == nullptr)
+                continue;
+            if (SameName(o, name)) {
+                found = o;
+            } else {
+                for (QObject* child : o->children())
+                    queue.push_back(child);
+            }
+        }
+        current = found;
+    }
+    return current;
+}
+
+QString ControlText(QObject* control, const QString& property) {
+    if (control == nullptr) return {};
+    if (IsHint(property)) {
+        if (auto* action = qobject_cast<QAction*>(control)) return action->toolTip();
+        if (auto* widget = qobject_cast<QWidget*>(control)) return widget->toolTip();
+        return {};
+    }
+    if (!IsCaption(property)) return {};
+    if (auto* action = qobject_cast<QAction*>(control)) return action->text();
+    if (auto* menu = qobject_cast<QMenu*>(control)) return menu->title();
+    auto* widget = qobject_cast<QWidget*>(control);
+    if (widget == nullptr) return {};
+    if (widget->isWindow()) return widget->windowTitle();
+    int index = -1;
+    if (QTabWidget* tabs = TabOf(widget, index)) return tabs->tabText(index);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title();
+    return {};
+}
+
+bool SetControlText(QObject* control, const QString& property, const QString& value) {
+    if (control == nullptr) return false;
+    if (IsHint(property)) {
+        if (auto* action = qobject_cast<QAction*>(control)) {
+            action->setToolTip(value);
+            return true;
+        }
+        if (auto* widget = qobject_cast<QWidget*>(control)) {
+            widget->setToolTip(value);
+            return true;
+        }
+        return false;
+    }
+    if (!IsCaption(property)) return false;
+    if (auto* action = qobject_cast<QAction*>(control)) {
+        action->setText(value);
+        return true;
+    }
+    if (auto* menu = qobject_cast<QMenu*>(control)) {
+        menu->setTitle(value);
+        return true;
+    }
+    auto* widget = qobject_cast<QWidget*>(control);
+    if (widget == nullptr) return false;
+    int index = -1;
+    if (widget->isWindow()) {
+        widget->setWindowTitle(value);
+    } else if (QTabWidget* tabs = TabOf(widget, index)) {
+        tabs->setTabText(index, value);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(value);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(value);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+TLanguage::TLanguage(QWidget* window, QStringList properties, bool autoTranslate)
+    : QObject(window), window_(window), properties_(std::move(properties)),
+      autoTranslate_(autoTranslate) {
+    setObjectName(QStringLiteral("Lang"));
+}
+
+void TLanguage::SetLanguageFile(const QString& path) {
+    if (path == languageFile_) return;
+    languageFile_ = path;
+    lookup_.SetFile(path.toStdString());
+    if (autoTranslate_) Translate();
+}
+
+void TLanguage::Translate() {
+    // One reading of the file for the whole pass.
+    const auto text = lookup_.Current();
+    for (const QString& entry : properties_) {
+        if (entry.trimmed().isEmpty()) continue;
+        const std::string value = text->Translation(entry.toStdString());
+        TranslateProperty(entry, QString::fromStdString(value));
+    }
+    ++passes_;
+    emit Translated();
+}
+
+QObject* TLanguage::FindWindow(const QString& name) const {
+    // This translator's own window first: tests and a closing dialog can leave another window
+    // of the same name alive for a moment.
+    if (window_ != nullptr && SameName(window_, name)) return window_;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (SameName(w, name)) return w;
+    return nullptr;
+}
+
+bool TLanguage::TranslateProperty(const QString& path, const QString& value) const {
+    QStringList segments = path.trimmed().split(QLatin1Char('.'));
+    if (segments.size() < 2) return false;
+    for (QString& s : segments)
+        s = s.trimmed();
+    const QString property = segments.takeLast();
+    QObject* control = FindWindow(segments.takeFirst());
+    if (control != nullptr && !segments.isEmpty()) control = FindControl(control, segments);
+    if (control == nullptr || value.isEmpty()) return false;
+    return SetControlText(control, property, value);
+}
+
+QString TLanguage::GetMessage(std::string_view text) const {
+    return QString::fromStdString(lookup_.GetMessage(text));
+}
+
+TLanguage* TranslateWindow(QWidget* window, const QStringList& properties, const std::string& file,
+                           std::function<void()> after) {
+    auto* lang = new TLanguage(window, properties);
+    QObject::connect(lang, &TLanguage::Translated, window, [window, after] {
+        if (after) after();
+        if (window->layout() == nullptr) {
+            // Controls placed by hand keep their places: a text too long takes a smaller font.
+            FitChildTexts(window);
+        } else if (window->minimumSize() == window->maximumSize()) {
+            // A window of fixed size grows to hold its translated texts whole.
+            window->layout()->activate();
+            window->setFixedSize(window->size().expandedTo(window->sizeHint()));
+        }
+    });
+    lang->SetLanguageFile(QString::fromStdString(file));
+    lang->Translate();
+    return lang;
+}
+
+void FitChildTexts(QWidget* window) {
+    // A push button or check box draws its text between a few pixels of margin and its mark.
+    for (auto* button : window->findChildren<QAbstractButton*>()) {
+        const int mark = qobject_cast<QCheckBox*>(button) != nullptr ? 24 : 8;
+        FitTextToWidth(button, button->text(), button->width() - mark);
+    }
+    for (auto* label : window->findChildren<QLabel*>())
+        if (!label->wordWrap() && label->pixmap().isNull() && !label->text().isEmpty())
+            FitTextToWidth(label, label->text(), label->width());
+}
+
+std::string WindowLanguageFile(const QObject* window) {
+    const auto* lang =
+        window->findChild<const TLanguage*>(QStringLiteral("Lang"), Qt::FindDirectChildrenOnly);
+    return lang != nullptr ? lang->LanguageFile().toStdString() : std::string();
+}
+
+QString WindowMessage(const QObject* window, const char* text) {
+    const auto* lang =
+        window->findChild<const TLanguage*>(QStringLiteral("Lang"), Qt::FindDirectChildrenOnly);
+    return lang != nullptr ? lang->GetMessage(text) : QString::fromUtf8(text);
+}
+
+} // namespace tavuri

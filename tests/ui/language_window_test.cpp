@@ -1,0 +1,255 @@
+// The windows in the player's language: every property path of every window names a control,
+// English.txt holds each control's design text, every shipped language translates every path,
+// and switching the language retranslates the window at once with no text cut off.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <fstream>
+#include <iterator>
+
+#include "language/language.h"
+#include "main_window_fixture.h"
+#include "ui/core/welcome_panel.h"
+#include "ui/language/translator.h"
+#include "ui/language/window_texts.h"
+#include "ui/layouts/choose_layout.h"
+#include "ui/layouts/extended_choose.h"
+
+namespace tavuri {
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+LanguageText Shipped(const char* name) {
+    return LanguageText(
+        ReadBytes(test::SourceDir() / "data" / "Languages" / (std::string(name) + ".txt")));
+}
+
+std::vector<std::string> ShippedLanguages() {
+    std::vector<std::string> names;
+    for (const auto& e :
+         std::filesystem::directory_iterator(test::SourceDir() / "data" / "Languages"))
+        if (e.path().extension() == ".txt") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The control a path names inside window (whose name is the path's first segment), and the
+// path's property.
+QObject* ControlOf(QWidget* window, const QString& path, QString& property) {
+    QStringList names = path.split(QLatin1Char('.'));
+    property = names.takeLast().trimmed();
+    if (names.takeFirst().compare(window->objectName(), Qt::CaseInsensitive) != 0) return nullptr;
+    return names.isEmpty() ? window : FindControl(window, names);
+}
+
+// What a check of one window's paths sees: (path, the control's text) in list order.
+using WindowTexts = std::vector<std::pair<QString, QString>>;
+
+WindowTexts TextsOf(QWidget* window, const QStringList& paths) {
+    WindowTexts texts;
+    for (const QString& path : paths) {
+        QString property;
+        QObject* control = ControlOf(window, path, property);
+        EXPECT_NE(control, nullptr) << path.toStdString() << " names no control";
+        texts.emplace_back(path, control ? ControlText(control, property) : QString());
+    }
+    return texts;
+}
+
+// The texts of every window's paths, each window opened the way the player opens it.
+std::map<std::string, WindowTexts> AllWindowTexts(MainWindow& window, DialogAnswerer& answers) {
+    std::map<std::string, WindowTexts> all;
+    all["Tavuri"] = TextsOf(&window, MainWindowProperties());
+    const auto modal = [] { return QApplication::activeModalWidget(); };
+    answers.WhileOpen = [&] { all["HallWindow"] = TextsOf(modal(), HallWindowProperties()); };
+    window.Game().ShowScores();
+    answers.WhileOpen = [&] { all["RandomWindow"] = TextsOf(modal(), RandomWindowProperties()); };
+    window.Game().NewSpecificGame1Click();
+    answers.WhileOpen = [&] { all["GameOverForm"] = TextsOf(modal(), GameOverFormProperties()); };
+    window.ShowGameOver(GameOverLabels{});
+    window.RunChooser = [&](TChooseLayout& chooser) {
+        all["ChooseLayout"] = TextsOf(&chooser, ChooseLayoutProperties());
+        chooser.RunExtended = [&](TExtendedChoose& view) {
+            all["ExtendedChoose"] = TextsOf(&view, ExtendedChooseProperties());
+        };
+        chooser.BitBtn5Click();
+    };
+    window.SelectLayout1Click();
+    answers.WhileOpen = {};
+    return all;
+}
+
+class LanguageWindowTest : public MainWindowTest {
+protected:
+    // Starts with the language stored in the preferences ("" asks at the first start).
+    void StartIn(const std::string& language) {
+        if (!language.empty()) dir.Write("Tavuri.ini", "[Tavuri]\r\nLanguage=" + language + "\r\n");
+        Start();
+    }
+    int IndexOf(const std::string& language) const {
+        const auto& languages = window->Catalogue().Languages;
+        for (std::size_t i = 0; i < languages.size(); ++i)
+            if (languages[i].Name == language) return static_cast<int>(i);
+        return -1;
+    }
+    // Texts the window sets at run time, which a switch sets again from the messages.
+    static bool RunTimeText(const QString& path) {
+        for (const char* name : {".PauseButton.Caption", ".Pause1.Caption", ".Pause2.Caption",
+                                 ".StartLevel.Caption", ".Label7.Caption"})
+            if (path.endsWith(QLatin1String(name), Qt::CaseInsensitive)) return true;
+        return false;
+    }
+};
+
+// Without any language file nothing is translated, so each control shows its design text:
+// the English file, the translators' template, must say exactly that.
+TEST_F(LanguageWindowTest, EnglishFileHoldsEveryDesignText) {
+    std::filesystem::remove_all(dir.Path() / "Languages");
+    StartIn("English");
+    const LanguageText english = Shipped("English");
+    for (const auto& [name, texts] : AllWindowTexts(*window, answers)) {
+        SCOPED_TRACE(name);
+        for (const auto& [path, text] : texts) {
+            if (RunTimeText(path)) continue;
+            const std::string key = path.toStdString();
+            EXPECT_TRUE(english.Contents().KeyExists("Translations", key))
+                << key << "=" << text.toStdString();
+            EXPECT_EQ(english.Translation(key), text.toStdString()) << key;
+        }
+    }
+    EXPECT_EQ(AllWindowTexts(*window, answers).size(), 6u) << "every window was opened";
+}
+
+TEST(ShippedLanguageFiles, TranslateEveryPathOfEveryWindow) {
+    const QStringList lists[] = {MainWindowProperties(),     ChooseLayoutProperties(),
+                                 ExtendedChooseProperties(), GameOverFormProperties(),
+                                 HallWindowProperties(),     RandomWindowProperties(),
+                                 HelpFormProperties()};
+    ASSERT_GE(ShippedLanguages().size(), 4u);
+    for (const std::string& language : ShippedLanguages()) {
+        SCOPED_TRACE(language);
+        const LanguageText text = Shipped(language.c_str());
+        for (const QStringList& paths : lists)
+            for (const QString& path : paths)
+                EXPECT_FALSE(text.Translation(path.toStdString()).empty())
+                    << path.toStdString() << " is missing";
+    }
+}
+
+// After a switch every path shows its value in the new language, and back again.
+TEST_F(LanguageWindowTest, SwitchingRetranslatesTheWindowAndTheMenusAtOnce) {
+    StartIn("English");
+    TLanguage* lang = window->Translator();
+    ASSERT_NE(lang, nullptr);
+    for (const char* language : {"French", "Russian", "German", "English"}) {
+        SCOPED_TRACE(language);
+        const int index = IndexOf(language);
+        ASSERT_GE(index, 0);
+        window->LanguageClick(index);
+        const LanguageText text = Shipped(language);
+        for (const auto& [path, shown] : TextsOf(window.get(), MainWindowProperties()))
+            if (!RunTimeText(path)) {
+                EXPECT_EQ(shown.toStdString(), text.Translation(path.toStdString()))
+                    << path.toStdString();
+            }
+        // The run-time texts come from the messages.
+        EXPECT_EQ(window->ToolButton("PauseButton")->text().toStdString(), text.Message("Pause"));
+        EXPECT_EQ(window->Command("Pause1")->text().toStdString(), text.Message("&Pause"));
+        EXPECT_TRUE(window->LanguageMenu()->actions()[index]->isChecked());
+        EXPECT_EQ(Game().GetMessage("New game started."), text.Message("New game started."));
+    }
+}
+
+TEST_F(LanguageWindowTest, AnotherLanguageTranslatesTwiceTheSameOneOnce) {
+    StartIn("English");
+    TLanguage* lang = window->Translator();
+    const int before = lang->Passes();
+    window->LanguageClick(IndexOf("English"));
+    EXPECT_EQ(lang->Passes(), before + 1) << "the file did not change: one pass";
+    window->LanguageClick(IndexOf("French"));
+    EXPECT_EQ(lang->Passes(), before + 3) << "the automatic pass and the menu's";
+}
+
+class StartUpLanguage : public LanguageWindowTest,
+                        public ::testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(StartUpLanguage, EnglishIsTranslatedOnlyByTheAutomaticPass) {
+    const auto [language, passes] = GetParam();
+    StartIn(language);
+    EXPECT_EQ(window->Translator()->Passes(), passes);
+    EXPECT_TRUE(window->Translator()->LanguageFile().endsWith(QString::fromLatin1(language) +
+                                                              QStringLiteral(".txt")));
+    const LanguageText text = Shipped(language);
+    EXPECT_EQ(window->findChild<QMenu*>("File1")->title().toStdString(),
+              text.Translation("Tavuri.File1.Caption"));
+    EXPECT_EQ(Game().Shared().CurrentLayoutTitle.empty(), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StartUpLanguage,
+                         ::testing::Values(std::pair{"English", 1}, std::pair{"French", 2},
+                                           std::pair{"Russian", 2}));
+
+TEST_F(LanguageWindowTest, FirstStartChooserListsTheFilesFound) {
+    dir.Write("Languages/Klingon.txt", "[Messages]\r\n");
+    dir.Write("Languages/Old.French.txt", "[Messages]\r\n");
+    QStringList listed;
+    answers.WhileOpen = [&] {
+        auto* list = QApplication::activeModalWidget()->findChild<QListWidget*>("LanguageList");
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->count(); ++i)
+            listed << list->item(i)->text();
+        list->setCurrentRow(static_cast<int>(listed.indexOf(QStringLiteral("German"))));
+    };
+    StartIn("");
+    std::vector<std::string> expected = ShippedLanguages();
+    expected.insert(expected.end(), {"Klingon", "Old"});
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> got;
+    for (const QString& s : listed)
+        got.push_back(s.toStdString());
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, expected);
+    // The pick is checked, stored and used at once.
+    EXPECT_TRUE(window->LanguageMenu()->actions()[IndexOf("German")]->isChecked());
+    EXPECT_EQ(window->findChild<QMenu*>("File1")->title().toStdString(),
+              Shipped("German").Translation("Tavuri.File1.Caption"));
+}
+
+// Texts of fixed-width controls keep whole in every language: the welcome screen's buttons
+// and the chooser's.
+TEST_F(LanguageWindowTest, NoTranslatedTextIsCutByItsControl) {
+    StartIn("English");
+    const auto fits = [](QWidget* control, const QString& text, int margin) {
+        QString shown = text;
+        shown.remove(QLatin1Char('&'));
+        return QFontMetrics(control->font()).horizontalAdvance(shown) <= control->width() - margin;
+    };
+    for (const std::string& language : ShippedLanguages()) {
+        SCOPED_TRACE(language);
+        window->LanguageClick(IndexOf(language));
+        for (auto* button : window->Welcome()->findChildren<QPushButton*>())
+            EXPECT_TRUE(fits(button, button->text(), 8)) << button->text().toStdString();
+        window->RunChooser = [&](TChooseLayout& chooser) {
+            for (auto* button : chooser.findChildren<QAbstractButton*>())
+                EXPECT_TRUE(fits(button, button->text(), 8)) << button->text().toStdString();
+            for (auto* label : chooser.findChildren<QLabel*>())
+                if (!label->wordWrap() && !label->text().isEmpty()) {
+                    EXPECT_TRUE(fits(label, label->text(), 0)) << label->text().toStdString();
+                }
+        };
+        window->SelectLayout1Click();
+    }
+}
+
+} // namespace
+} // namespace tavuri
