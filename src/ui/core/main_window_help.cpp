@@ -10,11 +10,13 @@
 #include "ui/core/main_window.h"
 #include "ui/language/about_box.h"
 #include "ui/language/help_form.h"
+#include "ui/language/translator.h"
+#include "ui/language/window_texts.h"
 
 namespace tavuri {
 
 MessageLookup MainWindow::Messages() const {
-    return [](std::string_view text) { return std::string(text); };
+    return [this](std::string_view text) { return game_->GetMessage(text); };
 }
 
 void MainWindow::BuildHelpMenu() {
@@ -47,9 +49,10 @@ void MainWindow::ShowHelpWindow(HelpCommand command) {
     const MessageLookup message = Messages();
     std::array<QString, 7> headings;
     for (std::size_t k = 0; k < headings.size(); ++k)
-        headings[k] = Message(message, TilesetPageHeadings[k]);
+        headings[k] = tavuri::Message(message, TilesetPageHeadings[k]);
     static const QImage violet(QStringLiteral(":/jpeg/violet.jpg"));
     HelpForm form(paths_, message, PaintTilesetPage(tileset_, violet, headings, font()), this);
+    TranslateWindow(&form, HelpFormProperties(), lang_->LanguageFile().toStdString());
     CentreOnScreen(form);
     form.ShowPage(HelpPageIndex(command));
     if (RunHelp)
@@ -63,6 +66,7 @@ void MainWindow::About1Click() {
     AboutBox box(
         Messages(), backgroundBitmap_, prefs_.Launches,
         [this](HelpCommand command) { ShowHelpWindow(command); }, this);
+    TranslateWindow(&box, AboutBoxProperties(), lang_->LanguageFile().toStdString());
     CentreOverGamePicture(box, game_picture_);
     if (RunAbout)
         RunAbout(box);

@@ -110,4 +110,8 @@ QStringList HelpFormProperties() {
                               "MenuItems", "Misc", "SpeedButton1", "BitBtn1"});
 }
 
+QStringList AboutBoxProperties() {
+    return Paths("AboutBox", {"BitBtn1", "BitBtn2"});
+}
+
 } // namespace tavuri

@@ -13,5 +13,6 @@ QStringList GameOverFormProperties();   // "Board finished !"
 QStringList HallWindowProperties();     // the hall of fame
 QStringList RandomWindowProperties();   // the seed window
 QStringList HelpFormProperties();       // the help viewer
+QStringList AboutBoxProperties();       // the about box's buttons
 
 } // namespace tavuri
