@@ -9,7 +9,7 @@ number unless given), so that a study that must end in a given time can still co
 
     nice -n 19 python3 tools/solver_study.py [--tool build/dev/tavuri-tool] [--seeds 10000]
                                              [--other-seeds N] [--budget 2000000]
-                                             [--out build/solver-study] [--readme]
+                                             [--out build/solver-study] [--readme] [--reuse]
 """
 import argparse
 import pathlib
@@ -22,12 +22,13 @@ BEGIN = "<!-- solver study begin -->"
 END = "<!-- solver study end -->"
 
 
-def run_layout(tool, layout, seeds, budget, out_dir):
-    """The tool's lines for one layout, read back from an earlier complete run if there is one."""
+def run_layout(tool, layout, seeds, budget, out_dir, reuse):
+    """The tool's lines for one layout, read back from an earlier complete run if there is one
+    (with --reuse, whatever number of deals it took)."""
     out = out_dir / (layout.stem + ".txt")
     if out.exists():
         lines = out.read_text().splitlines()
-        if len(lines) == seeds:
+        if len(lines) == seeds or (reuse and lines):
             return lines
     result = subprocess.run([str(tool), "solve", str(layout), "--seeds", f"1..{seeds}",
                              "--budget", str(budget)],
@@ -69,6 +70,9 @@ def main():
     parser.add_argument("--budget", type=int, default=2000000,
                         help="the solver's node budget per deal")
     parser.add_argument("--readme", action="store_true")
+    parser.add_argument("--reuse", action="store_true",
+                        help="take the raw lines already in --out as they are, however many "
+                             "deals each layout took (the table says how many)")
     args = parser.parse_args()
     out_dir = pathlib.Path(args.out)
     out_dir.mkdir(parents=True, exist_ok=True)
@@ -80,11 +84,15 @@ def main():
     others = args.other_seeds or args.seeds
     for layout in layouts:
         seeds = args.seeds if layout.stem == "Traditional" else others
-        lines = run_layout(args.tool, layout, seeds, args.budget, out_dir)
+        lines = run_layout(args.tool, layout, seeds, args.budget, out_dir, args.reuse)
         rows.append((layout.stem, summarise(lines)))
         print(f"{layout.stem}: done", file=sys.stderr, flush=True)
-    deals = (f"seeds 1..{args.seeds}" if others == args.seeds else
-             f"seeds 1..{args.seeds} for Traditional and 1..{others} for the other layouts")
+    if args.reuse:
+        deals = "the first deals of each layout as the deals column says"
+    elif others == args.seeds:
+        deals = f"seeds 1..{args.seeds}"
+    else:
+        deals = f"seeds 1..{args.seeds} for Traditional and 1..{others} for the other layouts"
     text = table(rows) + (f"\n\nPlain deals, {deals}, node budget {args.budget} per deal; "
                           "times are the solver's processor time per deal.")
     print(text)
