@@ -9,7 +9,7 @@ BY_PATH = {
     "Tavuri.Options1.Caption": "&Вид",
     "Tavuri.Editor1.Caption": "&Выход",
     "Tavuri.Cancel2.Caption": "Выйти без сохранения",
-    "Tavuri.AboutButton.Caption": "Справка",
+    "Tavuri.AboutButton.Caption": "Инфо",
     "HallWindow.Label23.Caption": "Время",
 }
 
