@@ -33,7 +33,8 @@ protected:
         std::vector<FoundFile> found;
         for (const std::string& file : files) {
             Dir.Write("Musics/" + file, "tune");
-            found.push_back({file.substr(0, file.size() - 4), file});
+            found.push_back(
+                {file.substr(0, file.size() - 4), file, Dir.Path().string() + "/Musics/"});
         }
         music().SetPlayer(Player);
         music().SetTunes(found, midiNumber, modReady);

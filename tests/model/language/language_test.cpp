@@ -148,7 +148,7 @@ protected:
 };
 
 TEST_F(LanguageFile, MissingFileBehavesLikeAnEmptyOne) {
-    for (const std::string path : {std::string(), Dir.File("Nowhere.txt"), Dir.Path().string()}) {
+    for (const std::string& path : {std::string(), Dir.File("Nowhere.txt"), Dir.Path().string()}) {
         SCOPED_TRACE(path);
         Lang.SetFile(path);
         EXPECT_EQ(Lang.GetMessage("Pause"), "Pause");

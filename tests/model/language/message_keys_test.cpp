@@ -198,8 +198,9 @@ TEST_P(ShippedTranslation, IsReadInItsCharsetAndNamesItsHelpPages) {
         same += e.Value == e.Key;
     }
     // Names, numbers and a few words stay as they are in every language; most texts do not.
-    if (std::string(c.Name) != "English")
+    if (std::string(c.Name) != "English") {
         EXPECT_LT(same * 10, messages) << same << " of " << messages;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
