@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <fstream>
@@ -16,6 +18,8 @@
 #include "language/language.h"
 #include "main_window_fixture.h"
 #include "ui/core/welcome_panel.h"
+#include "ui/language/help_form.h"
+#include "ui/language/text_fit.h"
 #include "ui/language/translator.h"
 #include "ui/language/window_texts.h"
 #include "ui/layouts/choose_layout.h"
@@ -248,6 +252,22 @@ TEST_F(LanguageWindowTest, NoTranslatedTextIsCutByItsControl) {
                 }
         };
         window->SelectLayout1Click();
+    }
+}
+
+// The help window's eight tabs show whole in every language, in a smaller font if need be,
+// never behind scroll arrows.
+TEST(ShippedLanguageFiles, EveryHelpTabShowsWhole) {
+    const DataPaths paths((test::SourceDir() / "data").string() + "/");
+    for (const std::string& language : ShippedLanguages()) {
+        SCOPED_TRACE(language);
+        HelpForm form(
+            paths, [](std::string_view key) { return std::string(key); }, QImage());
+        TranslateWindow(&form, HelpFormProperties(),
+                        (test::SourceDir() / "data" / "Languages" / (language + ".txt")).string());
+        QTabWidget* tabs = form.HelpControl();
+        EXPECT_LE(tabs->tabBar()->sizeHint().width(), tabs->width());
+        EXPECT_GE(tabs->tabBar()->font().pointSizeF(), LeastFittedPointSize);
     }
 }
 

@@ -389,4 +389,18 @@ TEXTS = {
     "New seed (limit to 0-9999)": "Numéro au hasard (0 à 9999)",
     # About box
     "View Statistics": "Statistiques",
+    "Author": "Auteur",
+    "The Tavuri project: every line of code, picture, tune, layout and text was made for it.": "Le projet Tavuri : chaque ligne de code, image, mélodie, disposition et texte a été créé pour lui.",
+    "Musicians": "Musiciens",
+    "Tunes composed for the Tavuri project.": "Mélodies composées pour le projet Tavuri.",
+    "Character- Designer": "Dessin des personnages",
+    "Pictures painted by the project's own programs.": "Images peintes par les propres programmes du projet.",
+    "Tilesets": "Jeux de tuiles",
+    "Ivory, Jade Night and Candy, made for the Tavuri project.": "Ivory, Jade Night et Candy, créés pour le projet Tavuri.",
+    "Thanks to": "Merci à",
+    "Qt 6 (LGPL 3), SDL2 and SDL2_mixer (zlib licence), FluidSynth (LGPL 2.1), libmodplug (public domain), libjpeg-turbo (IJG and BSD licences), the TimGM6mb soundfont by Tim Brechbill (GPL 2), the Liberation fonts by Red Hat (GPL 2 with the font exception).": "Qt 6 (LGPL 3), SDL2 et SDL2_mixer (licence zlib), FluidSynth (LGPL 2.1), libmodplug (domaine public), libjpeg-turbo (licences IJG et BSD), la banque de sons TimGM6mb de Tim Brechbill (GPL 2), les polices Liberation de Red Hat (GPL 2 avec l'exception pour les polices).",
+    "This software is based in part on the work of the Independent JPEG Group.": "Ce logiciel s'appuie en partie sur les travaux de l'Independent JPEG Group.",
+    "Help pages": "Pages d'aide",
+    "Libraries and licences": "Bibliothèques et licences",
+    "Tavuri 8.42, made for the Tavuri project": "Tavuri 8.42, créé pour le projet Tavuri",
 }

@@ -387,4 +387,18 @@ TEXTS = {
     "New seed (limit to 0-9999)": "Zufällige Nummer (0-9999)",
     # About box
     "View Statistics": "Statistik",
+    "Author": "Autor",
+    "The Tavuri project: every line of code, picture, tune, layout and text was made for it.": "Das Tavuri-Projekt: Jede Zeile Code, jedes Bild, jede Melodie, jedes Layout und jeder Text wurde dafür geschaffen.",
+    "Musicians": "Musiker",
+    "Tunes composed for the Tavuri project.": "Melodien, komponiert für das Tavuri-Projekt.",
+    "Character- Designer": "Figurendesign",
+    "Pictures painted by the project's own programs.": "Bilder, gemalt von den eigenen Programmen des Projekts.",
+    "Tilesets": "Kachelsätze",
+    "Ivory, Jade Night and Candy, made for the Tavuri project.": "Ivory, Jade Night und Candy, geschaffen für das Tavuri-Projekt.",
+    "Thanks to": "Dank an",
+    "Qt 6 (LGPL 3), SDL2 and SDL2_mixer (zlib licence), FluidSynth (LGPL 2.1), libmodplug (public domain), libjpeg-turbo (IJG and BSD licences), the TimGM6mb soundfont by Tim Brechbill (GPL 2), the Liberation fonts by Red Hat (GPL 2 with the font exception).": "Qt 6 (LGPL 3), SDL2 und SDL2_mixer (zlib-Lizenz), FluidSynth (LGPL 2.1), libmodplug (gemeinfrei), libjpeg-turbo (IJG- und BSD-Lizenz), die Klangbank TimGM6mb von Tim Brechbill (GPL 2), die Liberation-Schriften von Red Hat (GPL 2 mit Schriften-Ausnahme).",
+    "This software is based in part on the work of the Independent JPEG Group.": "Diese Software beruht teilweise auf der Arbeit der Independent JPEG Group.",
+    "Help pages": "Hilfeseiten",
+    "Libraries and licences": "Bibliotheken und Lizenzen",
+    "Tavuri 8.42, made for the Tavuri project": "Tavuri 8.42, geschaffen für das Tavuri-Projekt",
 }

@@ -387,4 +387,18 @@ TEXTS = {
     "New seed (limit to 0-9999)": "Случайный номер (0-9999)",
     # About box
     "View Statistics": "Статистика",
+    "Author": "Автор",
+    "The Tavuri project: every line of code, picture, tune, layout and text was made for it.": "Проект Tavuri: каждая строка кода, картинка, мелодия, раскладка и текст созданы для него.",
+    "Musicians": "Музыканты",
+    "Tunes composed for the Tavuri project.": "Мелодии, написанные для проекта Tavuri.",
+    "Character- Designer": "Художник персонажей",
+    "Pictures painted by the project's own programs.": "Картинки нарисованы собственными программами проекта.",
+    "Tilesets": "Наборы плиток",
+    "Ivory, Jade Night and Candy, made for the Tavuri project.": "Ivory, Jade Night и Candy, созданы для проекта Tavuri.",
+    "Thanks to": "Благодарности",
+    "Qt 6 (LGPL 3), SDL2 and SDL2_mixer (zlib licence), FluidSynth (LGPL 2.1), libmodplug (public domain), libjpeg-turbo (IJG and BSD licences), the TimGM6mb soundfont by Tim Brechbill (GPL 2), the Liberation fonts by Red Hat (GPL 2 with the font exception).": "Qt 6 (LGPL 3), SDL2 и SDL2_mixer (лицензия zlib), FluidSynth (LGPL 2.1), libmodplug (общественное достояние), libjpeg-turbo (лицензии IJG и BSD), банк звуков TimGM6mb Тима Бречбилла (GPL 2), шрифты Liberation от Red Hat (GPL 2 с исключением для шрифтов).",
+    "This software is based in part on the work of the Independent JPEG Group.": "Эта программа частично основана на работе Independent JPEG Group.",
+    "Help pages": "Страницы справки",
+    "Libraries and licences": "Библиотеки и лицензии",
+    "Tavuri 8.42, made for the Tavuri project": "Tavuri 8.42, создано для проекта Tavuri",
 }

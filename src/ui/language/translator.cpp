@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -193,6 +194,7 @@ TLanguage* TranslateWindow(QWidget* window, const QStringList& properties, const
             // A window of fixed size grows to hold its translated texts whole.
             window->layout()->activate();
             window->setFixedSize(window->size().expandedTo(window->sizeHint()));
+            FitTabBars(window);
         }
     });
     lang->SetLanguageFile(QString::fromStdString(file));
@@ -209,6 +211,19 @@ void FitChildTexts(QWidget* window) {
     for (auto* label : window->findChildren<QLabel*>())
         if (!label->wordWrap() && label->pixmap().isNull() && !label->text().isEmpty())
             FitTextToWidth(label, label->text(), label->width());
+}
+
+void FitTabBars(QWidget* window) {
+    // Every tab shows whole, without scroll arrows: the tab bar's font shrinks until they fit.
+    for (auto* tabs : window->findChildren<QTabWidget*>()) {
+        QTabBar* bar = tabs->tabBar();
+        QFont font = bar->font();
+        while (bar->sizeHint().width() > tabs->width() &&
+               font.pointSizeF() - 0.5 >= LeastFittedPointSize) {
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+            bar->setFont(font);
+        }
+    }
 }
 
 std::string WindowLanguageFile(const QObject* window) {

@@ -75,6 +75,8 @@ TLanguage* TranslateWindow(QWidget* window, const QStringList& properties, const
 // Gives the buttons and one-line labels of a window whose controls are placed by hand the font
 // in which their texts fit their widths.
 void FitChildTexts(QWidget* window);
+// The tab bars of a laid-out window show every tab whole, in a smaller font if need be.
+void FitTabBars(QWidget* window);
 // The language file of the window's translator; empty without one.
 std::string WindowLanguageFile(const QObject* window);
 // A run-time text in the language of the window's translator; English without one.

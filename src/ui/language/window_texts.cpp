@@ -111,7 +111,9 @@ QStringList HelpFormProperties() {
 }
 
 QStringList AboutBoxProperties() {
-    return Paths("AboutBox", {"BitBtn1", "BitBtn2"});
+    return Paths("AboutBox", {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
+                              "Label8", "Label9", "Label10", "Label11", "UrlLabel1", "UrlLabel2",
+                              "Label12", "BitBtn1", "BitBtn2"});
 }
 
 } // namespace tavuri
