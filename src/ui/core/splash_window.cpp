@@ -51,19 +51,16 @@ SplashWindow::SplashWindow(const QImage& picture, const QString& title, QWidget*
     }
 }
 
+// No event loop runs during start-up, so each change is painted here, and only the control
+// that changed: repainting the whole picture each time cost a sixth of the start-up.
 void SplashWindow::Splashing(const std::string& text) {
     label_->setText(QString::fromStdString(text));
-    ShowNow();
+    if (isVisible()) label_->repaint();
 }
 
 void SplashWindow::Advance(int amount) {
+    // The bar paints itself when its value changes.
     bar_->setValue(std::min(bar_->maximum(), bar_->value() + amount));
-    ShowNow();
-}
-
-void SplashWindow::ShowNow() {
-    // No event loop runs during start-up, so paint here.
-    if (isVisible()) repaint();
 }
 
 void SplashWindow::paintEvent(QPaintEvent*) {

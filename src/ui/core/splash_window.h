@@ -29,8 +29,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void ShowNow();
-
     QImage picture_;
     QLabel* label_;
     QProgressBar* bar_;
