@@ -46,12 +46,12 @@ class BoardRenderer;
 class CoolMenuStyle;
 class GameBox;
 class GamePicture;
+class FileItemsMenu;
 class HallBox;
 class MenuBarSwitch;
 class SliderPanels;
 class TLanguage;
 class TTavuri;
-class TuneMenu;
 class WelcomePanel;
 
 inline constexpr const char* ApplicationTitle = "Tavuri 8.42";
@@ -134,7 +134,7 @@ public:
     // catalogue): the window, the menus and every open window take the language at once.
     TLanguage* Translator() const { return lang_; }
     void LanguageClick(int index);
-    QMenu* LanguageMenu() const { return languageMenu_; }
+    QMenu* LanguageMenu() const;
     // A resize whose layout has not run yet.
     bool ResizePending() const { return resizePending_; }
     bool RemovalAnimating() const { return animationRenderer_ != nullptr; }
@@ -354,11 +354,9 @@ private:
     QMenuBar* peekBar_ = nullptr;        // the menu over the top row in full screen
     QMenu* popup_ = nullptr;
     QMenu* layoutMenu_ = nullptr;
-    std::unique_ptr<TuneMenu> tunes_; // the Music menu
+    std::unique_ptr<FileItemsMenu> tunes_; // the Music menu
     TLanguage* lang_ = nullptr;
-    QMenu* languageMenu_ = nullptr;
-    QActionGroup* languageGroup_ = nullptr;
-    std::vector<QAction*> languageItems_;
+    std::unique_ptr<FileItemsMenu> languages_; // the Language menu
     AudioOutput* audio_ = nullptr;
     QMenu* backgroundMenu_ = nullptr;
     QMenu* tilesetMenu_ = nullptr;

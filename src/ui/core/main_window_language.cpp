@@ -1,6 +1,5 @@
 // The main window's languages: the Language menu, the translator `Lang` pointed at the chosen
 // file at start-up and on every switch, and the texts laid out again after a switch.
-#include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,6 +8,7 @@
 
 #include "core/tavuri.h"
 #include "games/hashira/hashira.h"
+#include "ui/core/file_items_menu.h"
 #include "ui/core/main_window.h"
 #include "ui/core/ui_texts.h"
 #include "ui/core/welcome_panel.h"
@@ -19,16 +19,13 @@
 namespace tavuri {
 
 void MainWindow::BuildLanguageItems() {
-    languageGroup_ = new QActionGroup(this);
-    for (std::size_t i = 0; i < catalogue_.Languages.size(); ++i) {
-        QAction* item =
-            languageMenu_->addAction(QString::fromStdString(catalogue_.Languages[i].Name));
-        item->setCheckable(true);
-        item->setActionGroup(languageGroup_);
-        item->setChecked(static_cast<int>(i) == catalogue_.CheckedLanguage);
-        connect(item, &QAction::triggered, this, [this, i] { LanguageClick(static_cast<int>(i)); });
-        languageItems_.push_back(item);
-    }
+    languages_->AddItems(catalogue_.Languages, {},
+                         [this](int number) { LanguageClick(number - 1); });
+    languages_->Check(catalogue_.CheckedLanguage + 1);
+}
+
+QMenu* MainWindow::LanguageMenu() const {
+    return languages_->Menu();
 }
 
 std::string MainWindow::LanguageFile(int index) const {
@@ -50,9 +47,8 @@ void MainWindow::PointTranslator() {
 }
 
 void MainWindow::LanguageClick(int index) {
-    if (index < 0 || index >= static_cast<int>(languageItems_.size())) return;
-    for (std::size_t i = 0; i < languageItems_.size(); ++i)
-        languageItems_[i]->setChecked(static_cast<int>(i) == index);
+    if (index < 0 || index >= languages_->Count()) return;
+    languages_->Check(index + 1);
     catalogue_.CheckedLanguage = index;
     const std::string path = LanguageFile(index);
     const QString file = QString::fromStdString(path);

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "core/tavuri.h"
+#include "ui/core/file_items_menu.h"
 #include "ui/core/main_window.h"
 #include "ui/core/menu_bar_switch.h"
 #include "ui/core/welcome_panel.h"
@@ -134,7 +135,8 @@ void MainWindow::BuildMenus() {
     AddCommand(config, "StartupGame", QStringLiteral("Begin game directly at startup"), {}, true);
     // Every display here has 16 bits or more, so the switch never happens; the mark is kept.
     AddCommand(config, "Res800", QStringLiteral("Switch to High-Color at startup"), {}, true);
-    languageMenu_ = AddMenu(config, "MenuLanguage", QStringLiteral("Language"));
+    languages_ = std::make_unique<FileItemsMenu>(
+        AddMenu(config, "MenuLanguage", QStringLiteral("Language")));
     AddSoundOptions(config);
 
     QMenu* animations = AddMenu(view, "Animations1", QStringLiteral("Animations"));

@@ -6,8 +6,8 @@
 #include "audio/audio_output.h"
 #include "audio/music.h"
 #include "core/tavuri.h"
+#include "ui/core/file_items_menu.h"
 #include "ui/core/main_window.h"
-#include "ui/core/tune_menu.h"
 
 namespace tavuri {
 
@@ -29,7 +29,7 @@ void MainWindow::BuildMusicMenu() {
     AddCommand(menu, "RandomMusic", QStringLiteral("Random Music"), {}, true);
     menu->addSeparator();
     // Tune n sits at menu position n + 1, after "Random Music" and the separator.
-    tunes_ = std::make_unique<TuneMenu>(menu);
+    tunes_ = std::make_unique<FileItemsMenu>(menu);
 }
 
 void MainWindow::AddSoundOptions(QMenu* menu) {

@@ -26,9 +26,9 @@
 #include "presentation/board_renderer.h"
 #include "presentation/picture_file.h"
 #include "ui/core/dialog_placement.h"
+#include "ui/core/file_items_menu.h"
 #include "ui/core/game_picture.h"
 #include "ui/core/main_window.h"
-#include "ui/core/tune_menu.h"
 #include "ui/core/ui_texts.h"
 #include "ui/core/welcome_panel.h"
 #include "ui/games/game_box.h"
@@ -461,7 +461,7 @@ void MainWindow::BuildResourceMenus() {
     check(backgroundItems_, prefs_.Resources.Background);
     check(tilesetItems_, prefs_.Resources.Tileset);
 
-    tunes_->AddTunes(game_->TheMusic().Tunes(), [this](int number) {
+    tunes_->AddItems(game_->TheMusic().Tunes(), QStringLiteral("Tune"), [this](int number) {
         game_->TheMusic().LoadMidiClick(number);
         SyncMusic();
     });
