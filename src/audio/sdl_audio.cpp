@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 
 #include "audio/midi_check.h"
 #include "platform/directory_listing.h"
@@ -20,8 +19,6 @@ namespace {
 std::atomic<SdlAudio*> TheDevice{nullptr};
 std::atomic<bool> SilenceSaid{false};
 
-// Debian's small General MIDI soundfont; without it FluidSynth takes its configured default.
-constexpr const char* SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 // The effects take one channel, so a new one cuts the one before.
 constexpr int EffectChannel = 0;
 
@@ -87,8 +84,7 @@ void SdlAudio::Run() {
 }
 
 void SdlAudio::OpenDevice() {
-    Mix_Init(MIX_INIT_MID | MIX_INIT_MOD);
-    if (std::filesystem::exists(SoundFont)) Mix_SetSoundFonts(SoundFont);
+    Mix_Init(MIX_INIT_MOD);
     const auto open = [] {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) == 0) return true;
@@ -138,6 +134,7 @@ void SdlAudio::MusicFinished() {
 }
 
 void SdlAudio::HaltMusic() {
+    midi_.Stop();
     if (music_ == nullptr) return;
     Mix_HaltMusic();
     Mix_FreeMusic(music_);
@@ -163,7 +160,14 @@ void SdlAudio::Play(const std::string& path, bool loop, bool paused) {
         if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return;
         // The synthesizer takes a damaged MIDI file and plays silence: such a file fails here.
         const bool midi = AsciiLower(path).ends_with(".mid");
-        if (!midi || IsPlayableMidiFile(path)) music_ = Mix_LoadMUS(path.c_str());
+        if (midi) {
+            if (IsPlayableMidiFile(path) && midi_.Play(path, loop, paused))
+                activeRequest_ = request;
+            else
+                failedRequest_ = request;
+            return;
+        }
+        music_ = Mix_LoadMUS(path.c_str());
         if (music_ == nullptr) {
             failedRequest_ = request;
             return;
@@ -187,12 +191,18 @@ void SdlAudio::Stop() {
 void SdlAudio::Pause() {
     if (!playing_) return;
     paused_ = true;
-    Post([] { Mix_PauseMusic(); });
+    Post([this] {
+        midi_.Pause();
+        Mix_PauseMusic();
+    });
 }
 
 void SdlAudio::Resume() {
     paused_ = false;
-    Post([] { Mix_ResumeMusic(); });
+    Post([this] {
+        midi_.Resume();
+        Mix_ResumeMusic();
+    });
 }
 
 MusicEvent SdlAudio::TakeEvent() {

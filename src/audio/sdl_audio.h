@@ -1,6 +1,7 @@
-// Sound effects and music on SDL2_mixer: MIDI through its FluidSynth back end, MOD through its
-// ModPlug decoder. One worker thread makes every mixer call, so opening the device and loading
-// a tune (the soundfont loads with each MIDI tune) never hold up the window.
+// Sound effects and music on SDL2_mixer: MIDI through our FluidSynth player in the mixer's music
+// stream, MOD through the mixer's ModPlug decoder. One worker thread makes every mixer call, so
+// opening the device and loading a tune (the soundfont at the first MIDI tune) never hold up the
+// window.
 #pragma once
 
 #include <atomic>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "audio/audio_output.h"
+#include "audio/fluid_midi.h"
 
 struct Mix_Chunk;
 struct _Mix_Music;
@@ -63,6 +65,7 @@ private:
     WaveBytes waveBytes_;
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
     _Mix_Music* music_ = nullptr;
+    FluidMidi midi_{&SdlAudio::MusicFinished};
     bool hintedDummy_ = false;
 
     // Shared with the worker and the mixer's thread. Every request to the music has a number;

@@ -61,6 +61,27 @@ TEST_P(AudioDeviceTest, ATuneStartedPausedIsSilentUntilItGoesOn) {
 INSTANTIATE_TEST_SUITE_P(MidiAndMod, AudioDeviceTest,
                          ::testing::Values("Endless.mid", "Koi Drift.mod"));
 
+// MIDI tunes play through a synthesizer of our own in the mixer's music stream, MOD tunes
+// through the mixer itself: each must hand the stream over cleanly to the other.
+TEST(AudioDevice, MidiAndModTunesTakeTurnsAndAStoppedTuneFallsSilent) {
+    ScratchDir dir;
+    DiskOutput output(dir.Path());
+    SdlAudio audio({});
+    for (const char* tune : {"Endless.mid", "Koi Drift.mod", "Endless.mid"}) {
+        SCOPED_TRACE(tune);
+        ASSERT_TRUE(audio.WaitIdle(10000));
+        const auto from = output.Size();
+        audio.Play(Shipped(tune), true, false);
+        EXPECT_TRUE(WaitFor([&] { return output.LoudSamples(from) > Heard; }, 10000));
+    }
+    audio.Stop();
+    ASSERT_TRUE(audio.WaitIdle(10000));
+    // What the mixer had already made may still come out: two buffers.
+    const auto quiet = output.Size() + 2 * 2048 * 4;
+    ASSERT_TRUE(WaitFor([&] { return output.Size() > quiet + 44100; }, 5000));
+    EXPECT_EQ(output.LoudSamples(quiet), 0);
+}
+
 TEST(AudioDevice, DamagedTunesAreReportedAndStopNothing) {
     ScratchDir dir;
     DiskOutput output(dir.Path());
