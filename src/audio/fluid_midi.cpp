@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/freed_memory.h"
+
 namespace tavuri {
 
 namespace {
@@ -66,6 +68,8 @@ bool FluidMidi::MakeSynth() {
         return false;
     }
     channels_ = channels;
+    // Reading the soundfont leaves megabytes of freed buffers in this thread's heap.
+    ReturnFreedMemory();
     return true;
 }
 

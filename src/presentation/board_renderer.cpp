@@ -201,19 +201,22 @@ void BoardRenderer::PaintTile(int column0, int row0, int level0, int tile) {
     const TileCell cell = faceDown ? TileBackCell : FaceCell(TileFace(tile));
 
     const QImage* source = &tileset_.TilesetBitmap();
+    QPoint origin = tileset_.CellOrigin(cell);
+    QImage markedCell;
     const bool mayMark = mode != GameMode::Memory && mode != GameMode::LayoutEditor;
-    if (mayMark && !view_.PathFound && marked && !view_.Invert)
-        source = selected ? &tileset_.SelectedTileset() : &tileset_.LitTileset();
-
-    const QPoint origin = tileset_.CellOrigin(cell);
+    if (mayMark && !view_.PathFound && marked && !view_.Invert) {
+        markedCell = tileset_.MarkedCell(cell, selected ? TileMark::Selected : TileMark::Lit);
+        source = &markedCell;
+        origin = {0, 0};
+    }
     const int column = column0 + 1, row = row0 + 1, level = level0 + 1;
     if (HoldsPaintedTile(column + 1, row + 2, level) || IsGhost(column0 + 1, row0 + 2, level0)) {
         // The tile below and half a tile right is already painted: the bottom side stops at
         // that tile's slanted left side, whose top end is painted again.
         PaintCell(*source, origin, 0, 0, w + TileSide, h, x - TileSide, y, true);
         PaintCell(*source, origin, 0, h, hw + TileSide, TileSide, x - TileSide, y + h, false);
-        PaintCell(tileset_.TilesetBitmap(), origin, 0, 0, TileSide, TileSide, x - TileSide + hw,
-                  y + h, true);
+        PaintCell(tileset_.TilesetBitmap(), tileset_.CellOrigin(cell), 0, 0, TileSide, TileSide,
+                  x - TileSide + hw, y + h, true);
     } else {
         PaintCell(*source, origin, 0, 0, w + TileSide, h + TileSide, x - TileSide, y, true);
     }

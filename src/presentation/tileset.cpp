@@ -139,25 +139,6 @@ std::array<uchar, 256> ScaleTable(double factor) {
     return table;
 }
 
-// Both coloured copies of a picture in one pass.
-void DeriveCopies(const QImage& base, QImage& darker, QImage& brighter) {
-    static const std::array<uchar, 256> Darker = ScaleTable(0.78);
-    static const std::array<uchar, 256> Brighter = ScaleTable(1.18);
-    darker = QImage(base.size(), PictureFormat);
-    brighter = QImage(base.size(), PictureFormat);
-    if (darker.isNull() || brighter.isNull()) return;
-    const int bytes = base.width() * 3;
-    for (int y = 0; y < base.height(); ++y) {
-        const uchar* b = base.constScanLine(y);
-        uchar* d = darker.scanLine(y);
-        uchar* l = brighter.scanLine(y);
-        for (int k = 0; k < bytes; ++k) {
-            d[k] = Darker[b[k]];
-            l[k] = Brighter[b[k]];
-        }
-    }
-}
-
 } // namespace
 
 TileCell FaceCell(int face) {
@@ -199,29 +180,42 @@ std::optional<TileSize> ComputeTileSize(QSize tilesetPicture, QSize gamePicture,
 
 void Tileset::SetPicture(const QImage& picture) {
     picture_ = picture.format() == PictureFormat ? picture : picture.convertToFormat(PictureFormat);
+    pictureSize_ = picture_.size();
+    fileBytes_.clear();
 }
 
-void Tileset::BuildFace(int face, bool stretch, uchar* bits, qsizetype bytesPerLine) const {
+void Tileset::SetPicture(const TilesetPictureFile& file) {
+    SetPicture(file.Picture);
+    // A bitmap file is about as large as the picture: then the picture is kept.
+    if (!picture_.isNull() &&
+        static_cast<qsizetype>(file.Bytes.size()) * 2 < picture_.sizeInBytes()) {
+        fileBytes_ = file.Bytes;
+        fileJpeg_ = file.Jpeg;
+    }
+}
+
+void Tileset::BuildFace(const QImage& picture, int face, bool stretch, uchar* bits,
+                        qsizetype bytesPerLine) const {
     const TileCell cell = FaceCell(face);
-    const int p = picture_.width() / TilesetColumns, q = picture_.height() / TilesetRows;
+    const int p = picture.width() / TilesetColumns, q = picture.height() / TilesetRows;
     QImage work;
-    if (picture_.size() == CompositeTilesetSize) {
-        work = picture_.copy(CompositeBody.x(), CompositeBody.y(), CompositeFaceWidth,
-                             CompositeFaceHeight);
+    if (picture.size() == CompositeTilesetSize) {
+        work = picture.copy(CompositeBody.x(), CompositeBody.y(), CompositeFaceWidth,
+                            CompositeFaceHeight);
         if (face != BackFace) {
             const int fx = 41 * cell.Column + 1, fy = 51 * cell.Row + 1;
             for (int y = 0; y < CompositeFaceHeight; ++y) {
                 uchar* w = work.scanLine(y);
-                const uchar* f = picture_.constScanLine(fy + y) + fx * 3;
-                const uchar* m = picture_.constScanLine(fy + CompositeMaskOffset + y) + fx * 3;
+                const uchar* f = picture.constScanLine(fy + y) + fx * 3;
+                const uchar* m = picture.constScanLine(fy + CompositeMaskOffset + y) + fx * 3;
                 for (int k = 0; k < CompositeFaceWidth * 3; ++k)
                     w[k] = (w[k] & m[k]) | f[k];
             }
         }
     } else {
         // The source cell, read in place.
-        work = QImage(picture_.constScanLine(q * cell.Row) + p * cell.Column * 3, p, q,
-                      picture_.bytesPerLine(), PictureFormat);
+        work = QImage(picture.constScanLine(q * cell.Row) + p * cell.Column * 3, p, q,
+                      picture.bytesPerLine(), PictureFormat);
     }
     const int w = size_.Width, h = size_.Height;
     if (w <= 0 || h <= 0) return;
@@ -244,8 +238,14 @@ void Tileset::BuildFace(int face, bool stretch, uchar* bits, qsizetype bytesPerL
 
 bool Tileset::ChangeTexture(QSize gamePicture, const TilesetOptions& options,
                             const Progress& progress) {
-    const std::optional<TileSize> size = ComputeTileSize(picture_.size(), gamePicture, options);
+    const std::optional<TileSize> size = ComputeTileSize(pictureSize_, gamePicture, options);
     if (!size) return false;
+    QImage picture = picture_;
+    if (picture.isNull() && !fileBytes_.empty()) {
+        picture = DecodeTilesetPicture(fileBytes_, fileJpeg_);
+        if (picture.format() != PictureFormat) picture = picture.convertToFormat(PictureFormat);
+    }
+    if (picture.size() != pictureSize_) return false;
     const QSize cells((size->Width + TileSide) * TilesetColumns,
                       (size->Height + TileSide) * TilesetRows);
     QImage bitmap(cells, PictureFormat);
@@ -261,7 +261,7 @@ bool Tileset::ChangeTexture(QSize gamePicture, const TilesetOptions& options,
     std::atomic<int> next{1}, done{0};
     const auto work = [&](bool report) {
         for (int face = next++; face <= BackFace; face = next++) {
-            BuildFace(face, options.StretchTileset, bits, bytesPerLine);
+            BuildFace(picture, face, options.StretchTileset, bits, bytesPerLine);
             const int count = ++done;
             if (report && progress) progress(count);
         }
@@ -272,6 +272,7 @@ bool Tileset::ChangeTexture(QSize gamePicture, const TilesetOptions& options,
         work(true);
     }
     if (progress) progress(BackFace);
+    if (!fileBytes_.empty()) picture_ = QImage();
     DrawLabels(options);
     ChangeBorders(options);
     return true;
@@ -350,8 +351,22 @@ void Tileset::ChangeBorders(const TilesetOptions& options) {
     DrawPicture(bitmap_, SidePicture(110), m.x(), m.y());
     DrawPicture(bitmap_, SidePicture(111), m.x() + w + 1, m.y() + h + 1);
 
-    DeriveCopies(bitmap_, selected_, lit_);
     ++generation_;
+}
+
+QImage Tileset::MarkedCell(TileCell cell, TileMark mark) const {
+    static const std::array<uchar, 256> Selected = ScaleTable(0.78);
+    static const std::array<uchar, 256> Lit = ScaleTable(1.18);
+    const std::array<uchar, 256>& table = mark == TileMark::Selected ? Selected : Lit;
+    const QPoint o = CellOrigin(cell);
+    QImage marked = bitmap_.copy(o.x(), o.y(), size_.Width + TileSide, size_.Height + TileSide);
+    const int bytes = marked.width() * 3;
+    for (int y = 0; y < marked.height(); ++y) {
+        uchar* p = marked.scanLine(y);
+        for (int k = 0; k < bytes; ++k)
+            p[k] = table[p[k]];
+    }
+    return marked;
 }
 
 } // namespace tavuri

@@ -13,6 +13,8 @@
 
 namespace tavuri {
 
+enum class TileMark : std::uint8_t { Selected, Lit };
+
 // The options that shape the working tileset (the window's menus hold them).
 struct TilesetOptions {
     bool StretchTileset = true;
@@ -55,8 +57,16 @@ const char* RomanizedLabel(int face);
 std::optional<TileSize> ComputeTileSize(QSize tilesetPicture, QSize gamePicture,
                                         const TilesetOptions& options);
 
+// A tileset picture as read from its file: the decoded picture and the file's bytes.
+struct TilesetPictureFile {
+    QImage Picture; // null when the file cannot be read
+    std::string Bytes;
+    bool Jpeg = false;
+};
+
 // Reads a tileset picture file: a name ending in ".jpg" (any case) is decoded as JPEG, any
 // other as a Windows bitmap. Returns a null picture and a message when the file cannot be read.
+TilesetPictureFile ReadTilesetPictureFile(const std::string& path, std::string* error = nullptr);
 QImage LoadTilesetPicture(const std::string& path, std::string* error = nullptr);
 // The same from bytes already in memory.
 QImage DecodeTilesetPicture(const std::string& bytes, bool jpeg, std::string* error = nullptr);
@@ -68,7 +78,11 @@ public:
 
     // The source picture (TilesetPicture); it changes only when a tileset is loaded.
     void SetPicture(const QImage& picture);
-    const QImage& Picture() const { return picture_; }
+    // The same from its file. When the file is much smaller than the picture (a JPEG), the
+    // picture is let go once the working tileset is built and decoded again for the next
+    // rebuild: a large tileset picture would otherwise hold megabytes for a rare resize.
+    void SetPicture(const TilesetPictureFile& file);
+    QSize PictureSize() const { return pictureSize_; }
 
     // Rebuilds the working tileset from the picture for a game picture of the given size.
     // Returns false, and changes nothing, when the picture is smaller than 9 x 5 pixels or the
@@ -76,8 +90,8 @@ public:
     bool ChangeTexture(QSize gamePicture, const TilesetOptions& options,
                        const Progress& progress = {});
 
-    // Draws the sides and the mask again and derives the coloured copies (after a change of
-    // the border colour or of the side shading).
+    // Draws the sides and the mask again (after a change of the border colour or of the side
+    // shading).
     void ChangeBorders(const TilesetOptions& options);
 
     bool Ready() const { return !bitmap_.isNull(); }
@@ -88,8 +102,10 @@ public:
     // 9 x 5 cells of (TileWidth + 6) x (TileHeight + 6) pixels: in each, the face at x 6.., the
     // left side at x 0..5 and the bottom side at y TileHeight.. (black where transparent).
     const QImage& TilesetBitmap() const { return bitmap_; }
-    const QImage& SelectedTileset() const { return selected_; } // every channel x 0.78
-    const QImage& LitTileset() const { return lit_; }           // every channel x 1.18, capped
+    // One cell of the working tileset as a selected tile shows it (every channel x 0.78) or a
+    // lit one (x 1.18, capped). Made when such a tile is drawn: only a few are marked at once,
+    // and two marked copies of the whole tileset would cost as much memory as the tileset.
+    QImage MarkedCell(TileCell cell, TileMark mark) const;
     QPoint CellOrigin(TileCell cell) const {
         return {(size_.Width + TileSide) * cell.Column, (size_.Height + TileSide) * cell.Row};
     }
@@ -99,12 +115,16 @@ public:
 
 private:
     // Cuts, scales and places one face (thread-safe: it writes only the face's own cell).
-    void BuildFace(int face, bool stretch, uchar* bits, qsizetype bytesPerLine) const;
+    void BuildFace(const QImage& picture, int face, bool stretch, uchar* bits,
+                   qsizetype bytesPerLine) const;
     void DrawLabels(const TilesetOptions& options);
     void DrawSides(const TilesetOptions& options);
 
-    QImage picture_;
-    QImage bitmap_, selected_, lit_;
+    QImage picture_; // null while only the file's bytes are kept
+    QSize pictureSize_;
+    std::string fileBytes_;
+    bool fileJpeg_ = false;
+    QImage bitmap_;
     TileSize size_{};
     std::uint64_t generation_ = 0;
 };

@@ -26,16 +26,26 @@ QImage DecodeTilesetPicture(const std::string& bytes, bool jpeg, std::string* er
     return PictureFromBitmap(bytes, error);
 }
 
-QImage LoadTilesetPicture(const std::string& path, std::string* error) {
-    const std::optional<std::string> bytes = ReadWholeFile(path);
+TilesetPictureFile ReadTilesetPictureFile(const std::string& path, std::string* error) {
+    TilesetPictureFile file;
+    std::optional<std::string> bytes = ReadWholeFile(path);
     if (!bytes) {
         if (error) *error = "Cannot read " + path;
-        return {};
+        return file;
     }
     std::string fault;
-    QImage picture = DecodeTilesetPicture(*bytes, EndsInJpg(path), &fault);
-    if (picture.isNull() && error) *error = "Cannot read " + path + ": " + fault;
-    return picture;
+    file.Jpeg = EndsInJpg(path);
+    file.Picture = DecodeTilesetPicture(*bytes, file.Jpeg, &fault);
+    if (file.Picture.isNull()) {
+        if (error) *error = "Cannot read " + path + ": " + fault;
+        return file;
+    }
+    file.Bytes = std::move(*bytes);
+    return file;
+}
+
+QImage LoadTilesetPicture(const std::string& path, std::string* error) {
+    return ReadTilesetPictureFile(path, error).Picture;
 }
 
 } // namespace tavuri

@@ -173,14 +173,18 @@ TEST_F(RendererTest, MarksFollowTheModeAndTheOptions) {
         view.PathFound = c.pathFound;
         renderer.FullRedraw();
         const TileCell cell = c.look == Look::Back ? TileBackCell : FaceCell(TileFace(1));
-        const QImage& source = c.look == Look::Darkened     ? tileset.SelectedTileset()
-                               : c.look == Look::Brightened ? tileset.LitTileset()
-                                                            : tileset.TilesetBitmap();
+        // The marked looks come as the one cell, the others from the whole tileset.
+        const bool markedLook = c.look == Look::Darkened || c.look == Look::Brightened;
+        const QImage marked =
+            tileset.MarkedCell(cell, c.look == Look::Darkened ? TileMark::Selected : TileMark::Lit);
+        const auto sourcePixel = [&](int x, int y) {
+            return markedLook ? Rgb(marked, x, y) : CellPixel(tileset.TilesetBitmap(), cell, x, y);
+        };
         for (int y = 0; y < 56; y += 1)
             for (int x = -6; x < 40; x += 1) {
                 if (MaskWhite(x + 6, y)) continue;
                 const bool onOutline = x >= 0 && y < 50 && (x < 3 || x >= 37 || y < 3 || y >= 47);
-                QRgb expected = CellPixel(source, cell, x + 6, y);
+                QRgb expected = sourcePixel(x + 6, y);
                 if (c.look == Look::Inverted && x >= 0 && x <= 38 && y >= 1 && y <= 49)
                     expected = ~expected & 0xFFFFFF;
                 if (c.outline && onOutline) expected = HighlightPenColor(c.highlight) & 0xFFFFFF;

@@ -31,12 +31,14 @@ Means FaceMeans(const Tileset& t, TileCell cell) {
     const QPoint o = t.CellOrigin(cell);
     Means m;
     const auto darken = [](int v) { return std::max(0, v - 60); };
+    const QImage lit = t.MarkedCell(cell, TileMark::Lit);
+    const QImage selected = t.MarkedCell(cell, TileMark::Selected);
     for (int y = 0; y < t.TileHeight(); ++y)
         for (int x = TileSide; x < TileSide + t.TileWidth(); ++x) {
             const QRgb p = t.TilesetBitmap().pixel(o.x() + x, o.y() + y);
             m.Plain += Luma(p);
-            m.Lit += Luma(t.LitTileset().pixel(o.x() + x, o.y() + y));
-            m.Selected += Luma(t.SelectedTileset().pixel(o.x() + x, o.y() + y));
+            m.Lit += Luma(lit.pixel(x, y));
+            m.Selected += Luma(selected.pixel(x, y));
             m.Shadowed += Luma(qRgb(darken(qRed(p)), darken(qGreen(p)), darken(qBlue(p))));
         }
     const double n = double(t.TileHeight()) * t.TileWidth();

@@ -9,6 +9,7 @@
 #include "presentation/picture_fixtures.h"
 #include "presentation/picture_types.h"
 #include "presentation/tile_sides.h"
+#include "support/test_paths.h"
 
 namespace tavuri {
 namespace {
@@ -279,17 +280,23 @@ TEST(TilesetTest, TheColouredCopiesScaleEveryChannel) {
     options.CoolBackground = true;
     ASSERT_TRUE(tileset.ChangeTexture({704, 468}, options));
     const QImage& base = tileset.TilesetBitmap();
-    ASSERT_EQ(tileset.SelectedTileset().size(), base.size());
-    ASSERT_EQ(tileset.LitTileset().size(), base.size());
-    for (int y = 0; y < base.height(); y += 3) {
-        const uchar* b = base.constScanLine(y);
-        const uchar* s = tileset.SelectedTileset().constScanLine(y);
-        const uchar* l = tileset.LitTileset().constScanLine(y);
-        for (int k = 0; k < base.width() * 3; ++k) {
-            ASSERT_EQ(s[k], std::lrint(b[k] * 0.78));
-            ASSERT_EQ(l[k], std::min(255L, std::lrint(b[k] * 1.18)));
+    for (int row = 0; row < TilesetRows; ++row)
+        for (int column = 0; column < TilesetColumns; ++column) {
+            const TileCell cell{column, row};
+            const QImage s = tileset.MarkedCell(cell, TileMark::Selected);
+            const QImage l = tileset.MarkedCell(cell, TileMark::Lit);
+            ASSERT_EQ(s.size(),
+                      QSize(tileset.TileWidth() + TileSide, tileset.TileHeight() + TileSide));
+            ASSERT_EQ(l.size(), s.size());
+            const QPoint o = tileset.CellOrigin(cell);
+            for (int y = 0; y < s.height(); y += 3) {
+                const uchar* b = base.constScanLine(o.y() + y) + o.x() * 3;
+                for (int k = 0; k < s.width() * 3; ++k) {
+                    ASSERT_EQ(s.constScanLine(y)[k], std::lrint(b[k] * 0.78));
+                    ASSERT_EQ(l.constScanLine(y)[k], std::min(255L, std::lrint(b[k] * 1.18)));
+                }
+            }
         }
-    }
 }
 
 TEST(TilesetTest, RomanizedLabelsAreWrittenOnFacesAndCarriedIntoTheCopies) {
@@ -312,7 +319,9 @@ TEST(TilesetTest, RomanizedLabelsAreWrittenOnFacesAndCarriedIntoTheCopies) {
         // Black text near the face's top-left corner, nothing elsewhere.
         EXPECT_GT(changed(plain.TilesetBitmap(), labelled.TilesetBitmap(), o, {7, 1, 30, 12}), 3)
             << face;
-        EXPECT_GT(changed(plain.SelectedTileset(), labelled.SelectedTileset(), o, {7, 1, 30, 12}),
+        EXPECT_GT(changed(plain.MarkedCell(FaceCell(face), TileMark::Selected),
+                          labelled.MarkedCell(FaceCell(face), TileMark::Selected), {0, 0},
+                          {7, 1, 30, 12}),
                   3)
             << face;
         EXPECT_EQ(changed(plain.TilesetBitmap(), labelled.TilesetBitmap(), o, {6, 20, 40, 36}), 0)
@@ -333,8 +342,26 @@ TEST(TilesetTest, ChangeBordersRecoloursWithoutRebuildingTheFaces) {
     EXPECT_GT(tileset.Generation(), generation);
     const QPoint o = tileset.CellOrigin({2, 2});
     EXPECT_EQ(Rgb(tileset.TilesetBitmap(), o.x() + 3, o.y() + 20), 0xFF0000u);
-    EXPECT_EQ(Rgb(tileset.LitTileset(), o.x() + 3, o.y() + 20), 0xFF0000u);
-    EXPECT_EQ(Rgb(tileset.SelectedTileset(), o.x() + 3, o.y() + 20), 0xC70000u);
+    EXPECT_EQ(Rgb(tileset.MarkedCell({2, 2}, TileMark::Lit), 3, 20), 0xFF0000u);
+    EXPECT_EQ(Rgb(tileset.MarkedCell({2, 2}, TileMark::Selected), 3, 20), 0xC70000u);
+}
+
+// A JPEG tileset keeps only its file's bytes between rebuilds: each rebuild decodes them again
+// and must give what a tileset holding the decoded picture gives.
+TEST(TilesetTest, ATilesetKeptAsItsFileRebuildsAsOneKeptDecoded) {
+    const std::string path = (test::SourceDir() / "data/Tilesets/Jade Night.jpg").string();
+    const TilesetPictureFile file = ReadTilesetPictureFile(path);
+    ASSERT_FALSE(file.Picture.isNull());
+    Tileset fromFile, decoded;
+    fromFile.SetPicture(file);
+    decoded.SetPicture(file.Picture);
+    EXPECT_EQ(fromFile.PictureSize(), file.Picture.size());
+    for (const QSize game : {QSize{704, 468}, QSize{1280, 800}, QSize{900, 600}}) {
+        SCOPED_TRACE(game.width());
+        ASSERT_TRUE(fromFile.ChangeTexture(game, Plain()));
+        ASSERT_TRUE(decoded.ChangeTexture(game, Plain()));
+        EXPECT_TRUE(fromFile.TilesetBitmap() == decoded.TilesetBitmap());
+    }
 }
 
 } // namespace

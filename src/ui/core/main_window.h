@@ -324,7 +324,7 @@ private:
     int animationCounter_ = 0; // the animated pause and welcome screens
     // The chosen tileset and background pictures, decoded on other threads while start-up
     // goes on; taken by the first loads.
-    std::future<QImage> tilesetDecoding_;
+    std::future<TilesetPictureFile> tilesetDecoding_;
     std::future<QImage> backgroundDecoding_;
 
     // The animation on show: the removal's two tiles slide as overlays, one column per step,

@@ -269,8 +269,8 @@ void MainWindow::TilesetItemClick(int position) {
         position = TilesetFromDiskItem;
     }
     std::string error;
-    const QImage picture = LoadTilesetPicture(path, &error);
-    if (picture.isNull()) {
+    const TilesetPictureFile picture = ReadTilesetPictureFile(path, &error);
+    if (picture.Picture.isNull()) {
         Check(tilesetItems_, before);
         ShowMessage(error);
         return;

@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include "audio/music.h"
@@ -22,6 +23,7 @@
 #include "persistence/saved_game.h"
 #include "platform/directory_listing.h"
 #include "platform/files.h"
+#include "platform/freed_memory.h"
 #include "presentation/background.h"
 #include "presentation/board_renderer.h"
 #include "presentation/picture_file.h"
@@ -144,7 +146,7 @@ void MainWindow::StartDecoding() {
         r.Tileset == TilesetFromDiskItem ? r.LastLoadedTileset : catalogue_.TilesetPath(r.Tileset);
     if (!tileset.empty() && FileExists(tileset))
         tilesetDecoding_ =
-            std::async(std::launch::async, [tileset] { return LoadTilesetPicture(tileset); });
+            std::async(std::launch::async, [tileset] { return ReadTilesetPictureFile(tileset); });
     std::string background;
     if (r.Background == BackgroundFromDiskItem) {
         background = r.LastLoadedBackground;
@@ -325,6 +327,8 @@ void MainWindow::FormResize() {
         game_->FullRedraw();
     }
     PaintPanel();
+    // The pictures of the old size are gone: their pages go back once this resize is shown.
+    QTimer::singleShot(0, this, [] { ReturnFreedMemory(); });
     if (!activationInstalled_) {
         activationInstalled_ = true;
         connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -474,10 +478,11 @@ bool MainWindow::LoadTileset() {
     const std::string stored =
         r.Tileset == TilesetFromDiskItem ? r.LastLoadedTileset : catalogue_.TilesetPath(r.Tileset);
     std::string error;
-    QImage picture = tilesetDecoding_.valid() ? tilesetDecoding_.get() : QImage();
-    if (picture.isNull() && !stored.empty() && FileExists(stored))
-        picture = LoadTilesetPicture(stored, &error);
-    if (picture.isNull()) {
+    TilesetPictureFile picture =
+        tilesetDecoding_.valid() ? tilesetDecoding_.get() : TilesetPictureFile{};
+    if (picture.Picture.isNull() && !stored.empty() && FileExists(stored))
+        picture = ReadTilesetPictureFile(stored, &error);
+    if (picture.Picture.isNull()) {
         // The stored tileset is gone or cannot be read: the default one, else any other found.
         std::vector<int> positions;
         for (std::size_t i = 0; i < catalogue_.Tilesets.size(); ++i) {
@@ -490,16 +495,16 @@ bool MainWindow::LoadTileset() {
         for (const int position : positions) {
             const std::string path = catalogue_.TilesetPath(position);
             if (path == stored) continue;
-            picture = LoadTilesetPicture(path);
-            if (picture.isNull()) continue;
+            picture = ReadTilesetPictureFile(path);
+            if (picture.Picture.isNull()) continue;
             r.Tileset = position;
             if (const auto item = tilesetItems_.find(position); item != tilesetItems_.end())
                 item->second->setChecked(true);
             break;
         }
-        if (!picture.isNull() && !error.empty()) ShowMessage(error);
+        if (!picture.Picture.isNull() && !error.empty()) ShowMessage(error);
     }
-    if (picture.isNull()) {
+    if (picture.Picture.isNull()) {
         // Only when no tileset at all can be loaded is the player asked for one.
         ShowMessage((error.empty() ? std::string() : error + "\n") + "No tileset was found in " +
                     paths_.PlayerDir("Tilesets") + ". Please choose a tileset picture.");
@@ -510,8 +515,8 @@ bool MainWindow::LoadTileset() {
                                              QStringLiteral(" (*.bmp *.jpg)"))
                 .toStdString();
         if (path.empty()) return false;
-        picture = LoadTilesetPicture(path, &error);
-        if (picture.isNull()) {
+        picture = ReadTilesetPictureFile(path, &error);
+        if (picture.Picture.isNull()) {
             ShowMessage(error);
             return false;
         }
