@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Start-up time (exec to the main window mapped) and resident memory 3 s after the start, for
+# Start-up time (exec to the main window mapped) and resident memory 3 s after the start, with
+# the window at 1920 x 1080, for
 # the game and, interleaved in the same run, for Debian's KMahjongg as the yardstick. Runs on
 # its own bare Xvfb (no window manager) with an existing Tavuri.ini.
 # Usage: bench/startup/measure.sh [BUILD_DIR] [RUNS]   (defaults: build/release, 7)
@@ -21,7 +22,8 @@ Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 sleep 1
 export DISPLAY="$display" QT_QPA_PLATFORM=xcb
-printf '[Tavuri]\r\nLanguage=English\r\n' >"$build/Tavuri.ini"
+# The window as large as the screen (a window manager's maximise, on a bare server).
+printf '[Tavuri]\r\nLanguage=English\r\nWPos=1920\r\nHPos=1080\r\nMaximize=0\r\n' >"$build/Tavuri.ini"
 
 # Runs one start: prints "milliseconds rss-kB".
 measure() { # name-part command... ; the process whose memory counts is named by $proc
