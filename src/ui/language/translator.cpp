@@ -17,6 +17,8 @@
 #include <QWidget>
 
 #include <deque>
+#include <optional>
+#include <unordered_map>
 
 namespace tavuri {
 namespace {
@@ -41,7 +43,38 @@ bool IsHint(const QString& property) {
     return property.compare(QLatin1String("Hint"), Qt::CaseInsensitive) == 0;
 }
 
+// Whether the search for controls stops at this child: a dialog parented to the window is a
+// window of its own, with its own names.
+bool OwnWindow(const QObject* o) {
+    const auto* widget = qobject_cast<const QWidget*>(o);
+    return widget != nullptr && widget->isWindow() && qobject_cast<const QMenu*>(o) == nullptr;
+}
+
 } // namespace
+
+// The shallowest control of each name in a window, as FindControl would find it, in one walk:
+// a pass over a window's hundreds of paths then looks each up instead of searching.
+class ControlIndex {
+public:
+    explicit ControlIndex(QObject* window) {
+        std::deque<QObject*> queue(window->children().begin(), window->children().end());
+        while (!queue.empty()) {
+            QObject* o = queue.front();
+            queue.pop_front();
+            if (OwnWindow(o)) continue;
+            if (!o->objectName().isEmpty()) first_.try_emplace(o->objectName().toLower(), o);
+            for (QObject* child : o->children())
+                queue.push_back(child);
+        }
+    }
+    QObject* Find(const QString& name) const {
+        const auto it = first_.find(name.toLower());
+        return it != first_.end() ? it->second : nullptr;
+    }
+
+private:
+    std::unordered_map<QString, QObject*> first_;
+};
 
 QObject* FindControl(QObject* window, const QStringList& names) {
     QObject* current = window;
@@ -54,10 +87,7 @@ QObject* FindControl(QObject* window, const QStringList& names) {
         while (!queue.empty() && found == nullptr) {
             QObject* o = queue.front();
             queue.pop_front();
-            // A dialog parented to the window is a window of its own, with its own names.
-            const auto* widget = qobject_cast<QWidget*>(o);
-            if (widget != nullptr && widget->isWindow() && qobject_cast<const QMenu*>(o) == nullptr)
-                continue;
+            if (OwnWindow(o)) continue;
             if (SameName(o, name)) {
                 found = o;
             } else {
@@ -148,10 +178,12 @@ void TLanguage::SetLanguageFile(const QString& path) {
 void TLanguage::Translate() {
     // One reading of the file for the whole pass.
     const auto text = lookup_.Current();
+    std::optional<ControlIndex> index;
+    if (window_ != nullptr) index.emplace(window_);
     for (const QString& entry : properties_) {
         if (entry.trimmed().isEmpty()) continue;
         const std::string value = text->Translation(entry.toStdString());
-        TranslateProperty(entry, QString::fromStdString(value));
+        Apply(entry, QString::fromStdString(value), index ? &*index : nullptr);
     }
     ++passes_;
     emit Translated();
@@ -167,12 +199,18 @@ QObject* TLanguage::FindWindow(const QString& name) const {
 }
 
 bool TLanguage::TranslateProperty(const QString& path, const QString& value) const {
+    return Apply(path, value, nullptr);
+}
+
+bool TLanguage::Apply(const QString& path, const QString& value, const ControlIndex* index) const {
     QStringList segments = path.trimmed().split(QLatin1Char('.'));
     if (segments.size() < 2) return false;
     for (QString& s : segments)
         s = s.trimmed();
     const QString property = segments.takeLast();
     QObject* control = FindWindow(segments.takeFirst());
+    if (control != nullptr && control == window_ && index != nullptr && !segments.isEmpty())
+        control = index->Find(segments.takeFirst());
     if (control != nullptr && !segments.isEmpty()) control = FindControl(control, segments);
     if (control == nullptr || value.isEmpty()) return false;
     return SetControlText(control, property, value);

@@ -17,6 +17,8 @@ class QWidget;
 
 namespace tavuri {
 
+class ControlIndex;
+
 class TLanguage : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +51,8 @@ signals:
 
 private:
     QObject* FindWindow(const QString& name) const;
+    // TranslateProperty, with the controls of this translator's window looked up in index.
+    bool Apply(const QString& path, const QString& value, const ControlIndex* index) const;
 
     QWidget* window_;
     QString languageFile_;
