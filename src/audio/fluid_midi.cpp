@@ -73,14 +73,20 @@ bool FluidMidi::MakeSynth() {
     return true;
 }
 
-bool FluidMidi::Play(const std::string& path, bool loop, bool paused) {
+bool FluidMidi::Play(const std::string& bytes, bool loop, bool paused) {
     Stop();
     if (!MakeSynth()) return false;
     player_ = new_fluid_player(synth_);
     if (player_ == nullptr) return false;
-    if (fluid_player_add(player_, path.c_str()) != FLUID_OK ||
-        fluid_player_set_loop(player_, loop ? -1 : 1) != FLUID_OK ||
-        fluid_player_play(player_) != FLUID_OK) {
+    // The player copies the bytes. It reads them at its first step: one short step here, before
+    // the mixer sees the synthesizer, tells whether it could. Only then may it loop, since a
+    // player looping over bytes it cannot read tries them again forever.
+    std::int16_t probe[2 * 64];
+    if (fluid_player_add_mem(player_, bytes.data(), bytes.size()) != FLUID_OK ||
+        fluid_player_set_loop(player_, 1) != FLUID_OK || fluid_player_play(player_) != FLUID_OK ||
+        fluid_synth_write_s16(synth_, 64, probe, 0, 2, probe, 1, 2) != FLUID_OK ||
+        fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING ||
+        (loop && fluid_player_set_loop(player_, -1) != FLUID_OK)) {
         Stop();
         return false;
     }

@@ -24,9 +24,9 @@ public:
     FluidMidi(const FluidMidi&) = delete;
     FluidMidi& operator=(const FluidMidi&) = delete;
 
-    // Starts the tune in place of any other (the mixer's device must be open); false when the
-    // soundfont or the file cannot be read.
-    bool Play(const std::string& path, bool loop, bool paused);
+    // Starts the tune, a Standard MIDI File's bytes, in place of any other (the mixer's device
+    // must be open); false when the soundfont or the tune cannot be read.
+    bool Play(const std::string& bytes, bool loop, bool paused);
     // Stops the tune and gives the mixer's music stream back to the mixer.
     void Stop();
     void Pause() { paused_ = true; }

@@ -7,9 +7,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 #include "audio/midi_check.h"
 #include "platform/directory_listing.h"
+#include "platform/files.h"
 
 namespace tavuri {
 
@@ -161,7 +163,9 @@ void SdlAudio::Play(const std::string& path, bool loop, bool paused) {
         // The synthesizer takes a damaged MIDI file and plays silence: such a file fails here.
         const bool midi = AsciiLower(path).ends_with(".mid");
         if (midi) {
-            if (IsPlayableMidiFile(path) && midi_.Play(path, loop, paused))
+            // The bytes checked are the bytes played.
+            const std::optional<std::string> bytes = ReadWholeFile(path, LargestTune);
+            if (bytes && IsPlayableMidi(*bytes) && midi_.Play(*bytes, loop, paused))
                 activeRequest_ = request;
             else
                 failedRequest_ = request;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "audio/disk_output.h"
+#include "audio/midi_check.h"
 #include "audio/sdl_audio.h"
 #include "support/test_paths.h"
 
@@ -101,6 +102,29 @@ TEST(AudioDevice, DamagedTunesAreReportedAndStopNothing) {
         EXPECT_EQ(event.Path, dir.File(name));
         EXPECT_FALSE(audio.Playing());
     }
+}
+
+// Running status after a system-exclusive message: our check lets it by, the synthesizer's
+// reader does not. Looping over a tune it cannot read, the synthesizer would try it again
+// forever on the mixer's thread; the tune must fail instead, and the next one play.
+TEST(AudioDevice, ALoopedTuneTheSynthesizerCannotReadFailsAndTheNextOnePlays) {
+    ScratchDir dir;
+    DiskOutput output(dir.Path());
+    const std::string track{0,    '\x90', 0x3C, 0x40, 0,      '\xF0', 1, '\xF7',
+                            0x60, 0x3C,   0,    0,    '\xFF', 0x2F,   0};
+    const std::string bytes = std::string("MThd\0\0\0\6\0\0\0\1\0\x60", 14) + "MTrk" +
+                              std::string("\0\0\0", 3) + static_cast<char>(track.size()) + track;
+    ASSERT_TRUE(IsPlayableMidi(bytes));
+    const std::string tune = dir.Write("sysex.mid", bytes);
+    SdlAudio audio({});
+    audio.Play(tune, true, false);
+    const MusicEvent event = NextEvent(audio, 10000);
+    EXPECT_EQ(event.Kind, MusicEventKind::Failed);
+    EXPECT_EQ(event.Path, tune);
+    ASSERT_TRUE(audio.WaitIdle(10000));
+    const auto from = output.Size();
+    audio.Play(Shipped("Endless.mid"), true, false);
+    EXPECT_TRUE(WaitFor([&] { return output.LoudSamples(from) > Heard; }, 10000));
 }
 
 TEST(AudioDevice, TheEndOfATuneIsReportedButNotTheEndOfOneReplaced) {

@@ -9,8 +9,6 @@ namespace tavuri {
 
 namespace {
 
-constexpr std::size_t LargestTune = 8 * 1024 * 1024;
-
 class Reader {
 public:
     explicit Reader(std::string_view bytes) : bytes_(bytes) {}

@@ -2,10 +2,14 @@
 // synthesizer, which takes almost any bytes and then plays silence.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace tavuri {
+
+// No tune is larger: a larger file is not read.
+inline constexpr std::size_t LargestTune = 8 * 1024 * 1024;
 
 // The header and every track chunk lie within the bytes, the timing is in ticks per beat, every
 // event parses, and at least one note sounds.
