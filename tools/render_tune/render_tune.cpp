@@ -1,6 +1,7 @@
-// Renders a tune through the game's own mixer set-up (SDL2_mixer, FluidSynth with TimGM6mb for
-// MIDI, ModPlug for MOD) into a WAV file as fast as the CPU allows, and prints its length and
-// levels: a way to check a tune by ear and by numbers without a sound card.
+// Renders a tune through SDL2_mixer (its FluidSynth back end with TimGM6mb for MIDI, ModPlug for
+// MOD) into a WAV file as fast as the CPU allows, and prints its length and levels: a way to
+// check a tune by ear and by numbers without a sound card. The game plays MIDI through its own
+// FluidSynth player with the same soundfont, set to the level this back end gives.
 // Usage: render_tune TUNE OUT.wav [MAX_SECONDS]
 #include <SDL.h>
 #include <SDL_mixer.h>
