@@ -378,6 +378,8 @@ private:
         }
         if (static_cast<unsigned char>(c) < 0x80) {
             FlushBytes();
+            // An escaped control byte (\'03) would break the paragraph model as a raw one would.
+            if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return;
             AppendToRun(std::string(1, c));
             return;
         }

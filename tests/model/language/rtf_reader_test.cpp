@@ -105,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                              "b}",
                              12),
                  "ab\n", false},
+        TextCase{"EscapedControlBytesDropped", "{\\rtf1 a\\'03b\\'0dc\\'0ad\\'09e}", "abcd\te\n",
+                 false},
         TextCase{"PlainTextFallback", "Line one\nLine two\n", "Line one\nLine two\n", false},
         TextCase{"PlainTextInWindows1252", "caf\xe9", "caf\u00E9\n", false},
         TextCase{"EmptyInput", "", "", false}),
