@@ -31,8 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (tileset.ChangeTexture(game, options)) {
         const tavuri::TileSize tile = tileset.Size();
         const QSize expected((tile.Width + 6) * 9, (tile.Height + 6) * 5);
+        const QSize cell(tile.Width + 6, tile.Height + 6);
         if (tile.Width % 2 != 0 || tileset.TilesetBitmap().size() != expected ||
-            tileset.SelectedTileset().size() != expected || tileset.LitTileset().size() != expected)
+            tileset.MarkedCell({8, 4}, tavuri::TileMark::Selected).size() != cell ||
+            tileset.MarkedCell({0, 0}, tavuri::TileMark::Lit).size() != cell)
             __builtin_trap();
     } else if (picture.width() >= 9 && picture.height() >= 5) {
         __builtin_trap(); // a picture of 9 x 5 pixels or more always gives a tileset
