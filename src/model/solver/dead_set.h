@@ -1,7 +1,8 @@
-// The search's memory of positions already shown to be lost, keyed by the tiles left: an open
-// addressing table of whole keys, so a hash collision can never pass for a known position.
+// The search's memory of positions already shown to be lost, keyed by the tiles left: a table of
+// whole keys in buckets of four, so a hash collision can never pass for a known position.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -11,27 +12,30 @@ namespace tavuri {
 
 class DeadSet {
 public:
-    // Past maxEntries the table stops growing and forgets nothing but takes no more: the
-    // search stays exact, it only proves some positions twice.
+    // The table grows until it holds about maxEntries; then a new key takes the place of the
+    // one with the fewest tiles in its bucket (the one whose proof was likely the cheapest).
+    // The search stays exact: it only proves some positions twice.
     explicit DeadSet(std::size_t maxEntries) : MaxEntries(maxEntries) {}
 
     bool Contains(const TileBits& key) const {
-        if (Slots.empty()) return false;
-        for (std::size_t i = key.Hash() & Mask;; i = (i + 1) & Mask) {
-            if (Slots[i] == key) return true;
-            if (Slots[i] == Vacant()) return false;
-        }
+        if (Buckets.empty()) return false;
+        for (const TileBits& k : Buckets[key.Hash() & Mask])
+            if (k == key) return true;
+        return false;
     }
 
     void Insert(const TileBits& key) {
-        if (Count >= MaxEntries) return;
-        if ((Count + 1) * 2 > Slots.size()) Grow();
+        const std::size_t slots = Buckets.size() * BucketSize;
+        if (slots == 0 || ((Count + 1) * 2 > slots && slots < MaxEntries)) Grow();
         if (Place(key)) ++Count;
     }
 
     std::size_t Size() const { return Count; }
 
 private:
+    static constexpr std::size_t BucketSize = 4;
+    using Bucket = std::array<TileBits, BucketSize>;
+
     // No position has a tile past 144, so a key with the last bit set marks an empty slot.
     static TileBits Vacant() {
         TileBits v;
@@ -39,25 +43,38 @@ private:
         return v;
     }
 
+    // True when the key took an empty slot.
     bool Place(const TileBits& key) {
-        for (std::size_t i = key.Hash() & Mask;; i = (i + 1) & Mask) {
-            if (Slots[i] == key) return false;
-            if (Slots[i] == Vacant()) {
-                Slots[i] = key;
+        Bucket& b = Buckets[key.Hash() & Mask];
+        std::size_t smallest = 0;
+        for (std::size_t i = 0; i < BucketSize; ++i) {
+            if (b[i] == key) return false;
+            if (b[i] == Vacant()) {
+                b[i] = key;
                 return true;
             }
+            if (b[i].Count() < b[smallest].Count()) smallest = i;
         }
+        b[smallest] = key;
+        return false;
     }
 
     void Grow() {
-        std::vector<TileBits> old = std::move(Slots);
-        Slots.assign(old.empty() ? 4096 : old.size() * 2, Vacant());
-        Mask = Slots.size() - 1;
-        for (const TileBits& k : old)
-            if (!(k == Vacant())) Place(k);
+        std::vector<Bucket> old = std::move(Buckets);
+        Bucket empty;
+        empty.fill(Vacant());
+        std::size_t first = 1024;
+        while (first > 1 && first * BucketSize > MaxEntries)
+            first /= 2;
+        Buckets.assign(old.empty() ? first : old.size() * 2, empty);
+        Mask = Buckets.size() - 1;
+        Count = 0;
+        for (const Bucket& b : old)
+            for (const TileBits& k : b)
+                if (!(k == Vacant()) && Place(k)) ++Count;
     }
 
-    std::vector<TileBits> Slots;
+    std::vector<Bucket> Buckets;
     std::size_t Mask = 0;
     std::size_t Count = 0;
     std::size_t MaxEntries;

@@ -1,7 +1,8 @@
 // A depth-first search over the sets of tiles left. Moves that can never spoil a win are made
 // without branching, pairings that no win can use are struck off (a position where a group has
 // none left is lost, and a group with one left has its pairs settled), and lost positions are
-// remembered.
+// remembered. A pair tried and lost is never played by a win, so its pairing is struck for the
+// moves tried after it.
 #include "solver/solver.h"
 
 #include <algorithm>
@@ -36,6 +37,9 @@ constexpr std::size_t CheckedLevels = 8;
 // The nodes after which the start position's pairings are probed one by one.
 constexpr std::uint64_t ProbeAfter = 5000;
 
+// The lost positions remembered at most: about 48 MB.
+constexpr std::uint64_t DeadSetSize = 1u << 21;
+
 // The nodes of the shortest attempt.
 constexpr std::uint64_t AttemptUnit = 50;
 
@@ -58,7 +62,7 @@ class Searcher {
 public:
     Searcher(const BlockerTable& table, const SolveLimits& limits)
         : Table(table), Check(table), Limits(limits),
-          Dead(static_cast<std::size_t>(std::min<std::uint64_t>(limits.NodeBudget, 1u << 20))) {
+          Dead(static_cast<std::size_t>(std::min<std::uint64_t>(limits.NodeBudget, DeadSetSize))) {
         table.Start().ForEach([&](int n) { Weight[n] = table.Of(n).Under.Count(); });
         Lists.resize(static_cast<std::size_t>(table.Start().Count() / 2 + 1));
         Proofs.resize(Lists.size() + 1);
@@ -265,6 +269,12 @@ private:
             for (int i = 0; i < count; ++i) {
                 const Move& mv = moves[static_cast<size_t>(i)];
                 const int g = (mv.A - 1) / 4;
+                const bool four = CountBits4(s.Present.Group(g)) == 4;
+                const auto pairing = static_cast<std::uint8_t>(
+                    1u << (PairingOf((mv.A - 1) % 4, (mv.B - 1) % 4) - 1));
+                std::uint8_t& open = s.Open[static_cast<size_t>(g)];
+                // Struck by a sibling tried before.
+                if (four && !(open & pairing)) continue;
                 State next = s;
                 Take(next, mv.A, mv.B);
                 // Two of four going settles how the group pairs off.
@@ -277,6 +287,17 @@ private:
                 const Outcome o = Visit(next, level + 1, from);
                 if (o != Outcome::Lost) return o;
                 Path.pop_back();
+                // A win that paired these two could remove them first, as both are free now
+                // and taking tiles away never blocks another: so no win pairs them. The moves
+                // left to try, and all below them, keep that.
+                if (four) {
+                    open = static_cast<std::uint8_t>(open & ~pairing);
+                    if (open == 0) break;
+                    // Settled pairs are news for the checks below the moves left.
+                    if (Single(open))
+                        for (int k = 0; k < 4; ++k)
+                            s.News.Add(GroupTile(g, k));
+                }
             }
             Dead.Insert(s.Present);
         }
