@@ -480,5 +480,33 @@ TEST_F(MainWindowTest, HashiraPlaysWithRealKeyEvents) {
     delete edit;
 }
 
+// The welcome screen's controls keep the keyboard focus when the screen hides for a game; the
+// keys of a player who then pauses or plays must not press them.
+TEST_F(MainWindowTest, KeysNeverReachTheHiddenWelcomeScreen) {
+    Start();
+    window->activateWindow();
+    const std::pair<const char*, GameMode> games[] = {{"RandomSolitaireGame1", GameMode::Solitaire},
+                                                      {"NewArcadeMahjonggGame1", GameMode::Rivers},
+                                                      {"MahJonggMemoryNewGame1", GameMode::Memory},
+                                                      {"MahJonggClicksNormal1", GameMode::Clicks},
+                                                      {"MahJonggSlider1", GameMode::Slider}};
+    for (const auto& [command, mode] : games) {
+        ASSERT_EQ(Game().Mode(), GameMode::Welcome) << command;
+        window->Welcome()->SolitairePicture()->setFocus();
+        window->Command(command)->trigger();
+        ASSERT_EQ(Game().Mode(), mode) << command;
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return})
+            QTest::keyClick(window->windowHandle(), key);
+        EXPECT_EQ(Game().Mode(), mode) << command << " while playing";
+        window->Command("Pause1")->trigger();
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return})
+            QTest::keyClick(window->windowHandle(), key);
+        EXPECT_EQ(Game().Mode(), GameMode::Paused) << command << " while paused";
+        window->Command("Pause1")->trigger();
+        EXPECT_EQ(Game().Mode(), mode) << command;
+        window->Command("Stoppe")->trigger();
+    }
+}
+
 } // namespace
 } // namespace tavuri

@@ -87,6 +87,20 @@ TEST_F(MainWindowTest, ControlsCarryTheirNames) {
     EXPECT_EQ(welcome.top(), (window->Picture()->height() - 401) / 2);
 }
 
+TEST_F(MainWindowTest, HallOfFameSitsInTheHelpMenu) {
+    Start();
+    const auto items = [&](const char* menuName) {
+        QStringList names;
+        for (QAction* action : window->findChild<QMenu*>(menuName)->actions())
+            if (!action->isSeparator()) names << action->objectName();
+        return names;
+    };
+    EXPECT_EQ(items("Help1"),
+              (QStringList{"Contents1", "WhatsNew1", "Problems", "Halloffame1", "About1"}));
+    EXPECT_FALSE(items("Play1").contains("Halloffame1"));
+    EXPECT_EQ(window->Command("Halloffame1")->shortcut(), QKeySequence(Qt::Key_F10));
+}
+
 TEST_F(MainWindowTest, FirstRunAsksForTheLanguageAndShowsTheWelcomeScreen) {
     Start();
     EXPECT_TRUE(answers.Saw("LangForm"));

@@ -286,6 +286,11 @@ void MainWindow::ApplyMode(const ModeEffects& e) {
             box->PaintBox();
         }
     }
+    // A control that hid while it had the focus would still take the keys: a space on the
+    // hidden welcome screen would start a game in the middle of another or of a pause.
+    if (const QWidget* focus = QApplication::focusWidget();
+        focus != nullptr && focus->window() == this && !focus->isVisible())
+        setFocus();
     arrowKeys_->SetActive(e.ArrowKeysToGame);
     // The 12 ms timer runs in its modes whatever the screens' animation option says.
     if (e.TimerColumns && !timerColumns_.isActive()) timerColumns_.start();

@@ -25,6 +25,7 @@ void MainWindow::BuildHelpMenu() {
     AddCommand(help, "WhatsNew1", QStringLiteral("What's New"));
     AddCommand(help, "Problems", QStringLiteral("Problems ?"));
     help->addSeparator();
+    AddCommand(help, "Halloffame1", QStringLiteral("&Hall of Fame"), Qt::Key_F10);
     AddCommand(help, "About1", QStringLiteral("&About..."), Qt::Key_F11);
 }
 

@@ -63,7 +63,6 @@ void MainWindow::BuildMenus() {
     AddCommand(play, "Vertical", QStringLiteral("Vertical Variation"), {}, true);
     play->addSeparator();
     AddCommand(play, "Changeplayername", QStringLiteral("&Player Name"));
-    AddCommand(play, "Halloffame1", QStringLiteral("&Hall of Fame"), Qt::Key_F10);
 
     QMenu* view = AddMenu(nullptr, "Options1", QStringLiteral("&View"));
     AddCommand(view, "Toolbar1", QStringLiteral("Show &Toolbar"),
