@@ -22,7 +22,10 @@
 #include "board/free_rule.h"
 #include "board/geometry.h"
 #include "board/tile_set.h"
+#include "core/startup_progress.h"
 #include "core/tavuri.h"
+#include "core/texts.h"
+#include "language/language.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "presentation/tileset.h"
@@ -99,6 +102,34 @@ TEST_F(MainWindowTest, HallOfFameSitsInTheHelpMenu) {
               (QStringList{"Contents1", "WhatsNew1", "Problems", "Halloffame1", "About1"}));
     EXPECT_FALSE(items("Play1").contains("Halloffame1"));
     EXPECT_EQ(window->Command("Halloffame1")->shortcut(), QKeySequence(Qt::Key_F10));
+}
+
+// Once the preferences name the language, the splash says each start-up step in it.
+TEST_F(MainWindowTest, TheSplashSpeaksTheStoredLanguage) {
+    class Recorder final : public StartupProgress {
+    public:
+        void Splashing(const std::string& text) override { Texts.push_back(text); }
+        void Advance(int) override {}
+        std::vector<std::string> Texts;
+    } splash;
+    dir.Write("Tavuri.ini", "[Tavuri]\r\nLanguage=French\r\n");
+    window = std::make_unique<MainWindow>(dir.Path().string(), ticks);
+    ASSERT_TRUE(window->Init("", splash));
+    const LanguageText french(
+        ReadFile((test::SourceDir() / "data" / "Languages" / "French.txt").string(), 1 << 20)
+            .Bytes.value_or(""));
+    const std::vector<std::string> english = {
+        texts::Initializing,    texts::LoadingPreferences, texts::LoadingGraphics,
+        texts::CheckingMidi,    texts::CheckingGraphics,   texts::CheckingLanguages,
+        texts::CheckingLayouts, texts::ReadingHighScores,  texts::Initializing};
+    ASSERT_EQ(splash.Texts.size(), english.size());
+    // The first two come before the preferences are read.
+    EXPECT_EQ(splash.Texts[0], english[0]);
+    EXPECT_EQ(splash.Texts[1], english[1]);
+    for (std::size_t i = 2; i < english.size(); ++i) {
+        EXPECT_NE(french.Message(english[i]), english[i]) << "shipped in French";
+        EXPECT_EQ(splash.Texts[i], french.Message(english[i]));
+    }
 }
 
 TEST_F(MainWindowTest, FirstRunAsksForTheLanguageAndShowsTheWelcomeScreen) {

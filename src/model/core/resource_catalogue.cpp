@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 
+#include "core/texts.h"
 #include "layouts/layout_file.h"
 #include "platform/directory_listing.h"
 #include "platform/files.h"
@@ -242,7 +243,7 @@ CatalogueError LoadFiles(const DataPaths& paths, const std::string& firstArgumen
     catalogue.Paths = paths;
 
     // Tunes.
-    progress.Splashing("Checking for MIDI files...");
+    progress.Splashing(texts::CheckingMidi);
     catalogue.Tunes = ScanTunes(paths.ScanDirs("Musics"), modPlayerLoaded);
     if (catalogue.Tunes.empty()) return CatalogueError::NoTune;
     if (choices.MidiNumber == -1) {
@@ -254,7 +255,7 @@ CatalogueError LoadFiles(const DataPaths& paths, const std::string& firstArgumen
     progress.Advance(3);
 
     // Backgrounds, then tilesets.
-    progress.Splashing("Checking for graphics...");
+    progress.Splashing(texts::CheckingGraphics);
     catalogue.Backgrounds = ScanPictures(paths.ScanDirs("Backgrounds"));
     choices.Background =
         SettlePicturePosition(PositionByName(choices.Background, choices.BackgroundName,
@@ -270,14 +271,14 @@ CatalogueError LoadFiles(const DataPaths& paths, const std::string& firstArgumen
     progress.Advance(3);
 
     // Languages.
-    progress.Splashing("Checking for languages...");
+    progress.Splashing(texts::CheckingLanguages);
     catalogue.Languages = ScanLanguages(paths.ScanDirs("Languages"));
     catalogue.CheckedLanguage = PositionOf(
         catalogue.Languages, choices.Language.empty() ? DefaultLanguageName : choices.Language);
     progress.Advance(2);
 
     // Layouts.
-    progress.Splashing("Checking for layouts...");
+    progress.Splashing(texts::CheckingLayouts);
     const std::vector<std::string> layoutDirs = paths.ScanDirs("Layouts");
     const std::string argumentName = ArgumentFileName(firstArgument);
     const std::string lowerArgument = AsciiLower(firstArgument);
@@ -340,7 +341,7 @@ CatalogueError LoadFiles(const DataPaths& paths, const std::string& firstArgumen
     progress.Advance(5);
 
     // The hall of fame is read here by the caller; then the last pictures loaded from disk.
-    progress.Splashing("Reading high scores...");
+    progress.Splashing(texts::ReadingHighScores);
     if (!choices.LastLoadedTileset.empty() && !FileExists(choices.LastLoadedTileset))
         choices.LastLoadedTileset.clear();
     if (!choices.LastLoadedBackground.empty() && !FileExists(choices.LastLoadedBackground))

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "language/language.h"
+
 namespace tavuri {
 
 inline constexpr int StartupProgressMaximum = 121;
@@ -20,6 +22,22 @@ class NoStartupProgress final : public StartupProgress {
 public:
     void Splashing(const std::string&) override {}
     void Advance(int) override {}
+};
+
+// Passes every text through the language file, so the splash speaks the player's language as
+// soon as the preferences have named it (English until then).
+class TranslatedProgress final : public StartupProgress {
+public:
+    TranslatedProgress(StartupProgress& shown, const Language& language)
+        : shown_(shown), language_(language) {}
+    void Splashing(const std::string& text) override {
+        shown_.Splashing(language_.GetMessage(text));
+    }
+    void Advance(int amount) override { shown_.Advance(amount); }
+
+private:
+    StartupProgress& shown_;
+    const Language& language_;
 };
 
 } // namespace tavuri

@@ -31,6 +31,7 @@ class Music;
 class Solitaire;
 class TwoPlayerSolitaire;
 struct SavedGame;
+struct LayoutReadResult;
 
 // The controller's variables that several parts of the program share.
 struct SharedVariables {
@@ -163,6 +164,8 @@ public:
     // text as key and default.
     std::string GetMessage(std::string_view text) const { return Lang.GetMessage(text); }
     Language& TheLanguage() { return Lang; }
+    // What the player is told of a layout that could not be read, in the player's language.
+    std::string LayoutProblem(const LayoutReadResult& r) const;
     const Language& TheLanguage() const { return Lang; }
 
     // --- Status line, focus, keys and options with effects

@@ -100,7 +100,7 @@ void TTavuri::LoadGameClick(SaveSender sender, const std::string& firstArgument)
 std::string TTavuri::LoadGameFile(const std::string& path) {
     const FileRead read = ReadFile(path, SavedGameFileLimit);
     if (read.Problem != FileProblem::None) return FileProblemText(read.Problem, path);
-    SavedGameRead parsed = ParseSavedGame(*read.Bytes);
+    SavedGameRead parsed = ParseSavedGame(*read.Bytes, Lang);
     if (!parsed.Game) return parsed.Problem;
     return LoadSavedGame(*parsed.Game);
 }
@@ -114,13 +114,12 @@ std::string TTavuri::LoadSavedGame(const SavedGame& game) {
         const std::string name = LayoutFileOfLine(game.LayoutPath);
         const std::string layoutPath = Vars.Paths.FindFile("Layouts", name);
         if (name.empty() || !FileExists(layoutPath))
-            return "Can't load saved game. The specified layout (" + layoutPath +
-                   ") isn't in your Layouts directory.";
+            return SavedLayoutMissingMessage(layoutPath, Lang);
         LayoutMap map;
         std::string title;
         const LayoutReadResult r = IsShpPath(layoutPath) ? ReadShpFile(layoutPath, map, title)
                                                          : ReadLayFile(layoutPath, map, title);
-        if (!r.Ok()) return r.Message;
+        if (!r.Ok()) return LayoutProblem(r);
         SettleRemoval();
         Map = map;
         Vars.CurrentLayoutTitle = title;

@@ -119,6 +119,10 @@ void TTavuri::LoadLayoutClick(std::int32_t number) {
     Vars.CheckedLayout = before.CheckedLayout;
 }
 
+std::string TTavuri::LayoutProblem(const LayoutReadResult& r) const {
+    return r.Error == LayoutError::WrongTag ? WrongTagMessage(r.Tag, Lang) : r.Message;
+}
+
 bool TTavuri::RunLayout(const std::string& path) {
     return ReadLayout(path, false, false);
 }
@@ -143,23 +147,23 @@ bool TTavuri::ReadLayout(const std::string& path, bool shp, bool fallingBack) {
         const std::string fallback =
             number <= Vars.LayoutCount() ? Vars.LayoutNames[static_cast<size_t>(number - 1)] : "";
         if (fallback.empty() || IsShpPath(fallback)) {
-            Window.ShowMessage(r.Message + "\r\n" + GetMessage(texts::NoFallbackLayout));
+            Window.ShowMessage(LayoutProblem(r) + "\r\n" + GetMessage(texts::NoFallbackLayout));
             return false;
         }
         const std::string fallbackPath = Vars.Paths.FindFile("Layouts", fallback + ".lay");
         LayoutMap fallbackMap;
         std::string fallbackTitle;
         if (!ReadLayFile(fallbackPath, fallbackMap, fallbackTitle).Ok()) {
-            Window.ShowMessage(r.Message + "\r\n" + GetMessage(texts::NoFallbackLayout));
+            Window.ShowMessage(LayoutProblem(r) + "\r\n" + GetMessage(texts::NoFallbackLayout));
             return false;
         }
-        Window.ShowMessage(r.Message);
+        Window.ShowMessage(LayoutProblem(r));
         Vars.ScoreCategory = number;
         Vars.CurrentLayoutPath = fallbackPath;
         return ReadLayout(Vars.CurrentLayoutPath, false, true);
     }
     if (!r.Ok()) {
-        Window.ShowMessage(r.Message);
+        Window.ShowMessage(LayoutProblem(r));
         return false;
     }
     Map = map;

@@ -70,6 +70,14 @@ inline constexpr const char* ReachedTheTop = "You reached the top ! Great !";
 inline constexpr const char* GameOverTitleIndent = "   "; // not translated: before "Game Over !"
 
 // Start-up.
+inline constexpr const char* Initializing = "Initializing...";
+inline constexpr const char* LoadingPreferences = "Loading preferences...";
+inline constexpr const char* LoadingGraphics = "Loading graphics...";
+inline constexpr const char* CheckingMidi = "Checking for MIDI files...";
+inline constexpr const char* CheckingGraphics = "Checking for graphics...";
+inline constexpr const char* CheckingLanguages = "Checking for languages...";
+inline constexpr const char* CheckingLayouts = "Checking for layouts...";
+inline constexpr const char* ReadingHighScores = "Reading high scores...";
 inline constexpr const char* Translating = "Translating...";
 inline constexpr const char* PleaseNote = "Please Note !";
 inline constexpr const char* LowColourDepth =
@@ -93,6 +101,9 @@ inline constexpr const char* LoadGameTitle = "Please select the game to load";
 inline constexpr const char* GameFilesFilter = "Tavuri game files";
 inline constexpr const char* GameFilesPattern = "*.tav"; // not translated
 inline constexpr const char* HallNotWritten = "The hall of fame could not be written to";
+inline constexpr const char* SavedGameOptimisedFor = "This saved game is optimised for";
+inline constexpr const char* SavedLayoutMissing = "Can't load saved game. The specified layout (";
+inline constexpr const char* SavedLayoutMissingEnd = ") isn't in your Layouts directory.";
 
 // The help pages: a language file names its own page for each of these files.
 inline constexpr const char* HelpMain = "tavuri.rtf";

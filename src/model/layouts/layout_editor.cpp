@@ -81,7 +81,7 @@ bool LayoutEditor::OpenOn(int number) {
     std::string title;
     const LayoutReadResult r = ReadLayoutFile(path, map, title);
     if (!r.Ok()) {
-        Tavuri.Front().ShowMessage(r.Message);
+        Tavuri.Front().ShowMessage(Tavuri.LayoutProblem(r));
         return false;
     }
     Tavuri.Layout() = map;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <vector>
 
+#include "layouts/layout_texts.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
 
@@ -140,9 +141,9 @@ bool WriteLayFile(const std::string& path, const std::string& title, const Layou
     return WriteFileAtomically(path, FormatLayFile(title, map));
 }
 
-std::string WrongTagMessage(const std::string& tag) {
-    return std::string("You are trying to play a layout intended for use with ") +
-           QuoteForMessage(tag) + "\r\nPlease upgrade Tavuri at " + MakerWebAddress;
+std::string WrongTagMessage(const std::string& tag, const Language& language) {
+    return language.GetMessage(texts::LayoutIntendedFor) + " " + QuoteForMessage(tag) + "\r\n" +
+           language.GetMessage(texts::PleaseUpgrade) + " " + MakerWebAddress;
 }
 
 } // namespace tavuri

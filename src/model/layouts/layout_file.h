@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "language/language.h"
 #include "layouts/layout_map.h"
 
 namespace tavuri {
@@ -15,8 +16,8 @@ inline constexpr int MaxLayoutPlaces = 144;
 enum class LayoutError {
     None,
     CannotOpen,
-    WrongTag,      // the caller shows the upgrade message and falls back to "Traditional"
-    Damaged,       // short or bad map line, too many places, bad SHP line
+    WrongTag, // the caller shows the upgrade message and falls back to "Traditional"
+    Damaged,  // short or bad map line, too many places, bad SHP line
 };
 
 struct LayoutReadResult {
@@ -41,7 +42,8 @@ std::string FormatLayFile(const std::string& title, const LayoutMap& map);
 // Writes through a temporary file; false when the file could not be written.
 bool WriteLayFile(const std::string& path, const std::string& title, const LayoutMap& map);
 
-// "You are trying to play a layout intended for use with <tag>\r\nPlease upgrade ..."
-std::string WrongTagMessage(const std::string& tag);
+// "You are trying to play a layout intended for use with <tag>\r\nPlease upgrade ...", its texts
+// through language (English without a file).
+std::string WrongTagMessage(const std::string& tag, const Language& language = Language());
 
 } // namespace tavuri

@@ -32,6 +32,9 @@ inline constexpr const char* TemporarySaved =
     "Layout saved as \"Temporary.lay\". Click on \"Edit layout\" to call the layout editor and "
     "save it under a definitive name.";
 inline constexpr const char* LayoutNotWritten = "The layout could not be written to";
+inline constexpr const char* LayoutIntendedFor =
+    "You are trying to play a layout intended for use with";
+inline constexpr const char* PleaseUpgrade = "Please upgrade Tavuri at";
 
 // The editor menu
 inline constexpr const char* EditorExitMenu = "Exit";             // window text

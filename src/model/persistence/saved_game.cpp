@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "board/tile_set.h"
+#include "core/texts.h"
 
 namespace tavuri {
 namespace {
@@ -218,7 +219,7 @@ std::string FormatSavedGame(const SavedGame& game) {
     return out + Scramble(data) + "\r\n";
 }
 
-SavedGameRead ParseSavedGame(std::string_view bytes) {
+SavedGameRead ParseSavedGame(std::string_view bytes, const Language& language) {
     SavedGameRead result;
     const std::vector<std::string_view> lines = SplitLines(bytes);
     if (lines.empty()) {
@@ -226,7 +227,7 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
         return result;
     }
     if (lines[0] != SavedGameSignature) {
-        result.Problem = "This saved game is optimised for " + Shown(lines[0]);
+        result.Problem = language.GetMessage(texts::SavedGameOptimisedFor) + " " + Shown(lines[0]);
         return result;
     }
     if (lines.size() < 2) {
@@ -249,8 +250,7 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
         }
         game.LayoutPath = std::string(lines[next++]);
         if (LayoutFileOfLine(game.LayoutPath).empty()) {
-            result.Problem = "Can't load saved game. The specified layout (" +
-                             Shown(game.LayoutPath) + ") isn't in your Layouts directory.";
+            result.Problem = SavedLayoutMissingMessage(Shown(game.LayoutPath), language);
             return result;
         }
     }
@@ -264,6 +264,11 @@ SavedGameRead ParseSavedGame(std::string_view bytes) {
                                                     : ReadBoard(in, game.Board, game.Kind);
     if (result.Problem.empty()) result.Game = std::move(game);
     return result;
+}
+
+std::string SavedLayoutMissingMessage(const std::string& layout, const Language& language) {
+    return language.GetMessage(texts::SavedLayoutMissing) + layout +
+           language.GetMessage(texts::SavedLayoutMissingEnd);
 }
 
 std::string SavedLayoutLine(const std::string& layoutPath) {

@@ -12,6 +12,7 @@
 #include "board/board.h"
 #include "board/move_history.h"
 #include "games/slider/slider_board.h"
+#include "language/language.h"
 
 namespace tavuri {
 
@@ -72,7 +73,11 @@ struct SavedGameRead {
 
 // Reads and checks a whole file: the signature, the kind, every number field and cell, the
 // history, and that the board and its counts agree. Nothing is returned from a damaged file.
-SavedGameRead ParseSavedGame(std::string_view bytes);
+// The problem's texts come through language (English without a file).
+SavedGameRead ParseSavedGame(std::string_view bytes, const Language& language = Language());
+
+// "Can't load saved game. The specified layout (<layout>) isn't in your Layouts directory."
+std::string SavedLayoutMissingMessage(const std::string& layout, const Language& language);
 
 // The layout line of a Solitaire game played on the layout file at layoutPath.
 std::string SavedLayoutLine(const std::string& layoutPath);

@@ -70,8 +70,9 @@ QColor FromColourRef(std::int32_t value) {
 
 } // namespace
 
-bool MainWindow::Init(const std::string& firstArgument, StartupProgress& progress) {
-    progress.Splashing("Initializing...");
+bool MainWindow::Init(const std::string& firstArgument, StartupProgress& shown) {
+    TranslatedProgress progress(shown, game_->TheLanguage());
+    progress.Splashing(texts::Initializing);
     firstArgument_ = firstArgument;
     game_->ShowStatus(" ");
     const QRect screen = ScreenArea();
@@ -84,9 +85,14 @@ bool MainWindow::Init(const std::string& firstArgument, StartupProgress& progres
     for (const std::string& dir :
          {paths_.ConfigDir(), paths_.DataDir(), paths_.LayoutsDir(), paths_.SavegameDir()})
         RemoveOrphanedTemporaries(dir);
-    progress.Splashing("Loading preferences...");
+    progress.Splashing(texts::LoadingPreferences);
     prefsFile_.Read(paths_.PreferencesPath(), ApplicationTitle, screen.width(), screen.height(),
                     prefs_, game_->Settings());
+    // From here the splash and the messages speak the stored language; FormShow points every
+    // translator at the language the scan finds checked.
+    if (const std::string& name = prefs_.Resources.Language;
+        !name.empty() && name.find_first_of("/\\") == std::string::npos)
+        game_->TheLanguage().SetFile(paths_.FindFile("Languages", name + ".txt"));
     if (!prefsFile_.Problem().empty()) ShowMessage(prefsFile_.Problem());
     if (!prefsFile_.WriteProblem().empty()) ShowMessage(prefsFile_.WriteProblem());
     game_->Shared().PlayerName = prefs_.PlayerName;
@@ -101,7 +107,7 @@ bool MainWindow::Init(const std::string& firstArgument, StartupProgress& progres
     // The display switch: every display we run on has 16 bits or more, so it stays as it is.
     progress.Advance(5);
 
-    progress.Splashing("Loading graphics...");
+    progress.Splashing(texts::LoadingGraphics);
     welcome_->SetSolitairePicture(QImage(QStringLiteral(":/jpeg/screen1.jpg")));
     progress.Advance(1 + 2 + 5 + 5);
 
@@ -127,7 +133,7 @@ bool MainWindow::Init(const std::string& firstArgument, StartupProgress& progres
     if (choices.Language.empty()) ChooseLanguage();
     BuildLanguageItems();
 
-    progress.Splashing("Initializing...");
+    progress.Splashing(texts::Initializing);
     favourites_ = LoadOrCreateFavourites(paths_);
     ShowLayouts();
     progress.Advance(5);

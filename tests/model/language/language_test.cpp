@@ -8,6 +8,9 @@
 
 #include "core/texts.h"
 #include "language/language.h"
+#include "layouts/layout_file.h"
+#include "layouts/layout_texts.h"
+#include "platform/files.h"
 #include "support/controller_fixture.h"
 #include "support/test_paths.h"
 
@@ -240,6 +243,41 @@ TEST_F(ControllerMessages, QuestionsAndTheirCaptionsAreTranslated) {
     ASSERT_EQ(Front.Questions.size(), 1u);
     EXPECT_EQ(Front.Questions[0],
               std::make_pair(std::string("Variante verticale"), std::string("Recommencer ?")));
+}
+
+// What the player is told of a saved game or a layout that cannot be used comes in the language
+// too; the parts read from the file stay as they were read.
+TEST_F(ControllerMessages, FileProblemsAreTranslated) {
+    UseLanguage(std::string(texts::SavedGameOptimisedFor) + "=Partie faite pour\r\n" +
+                texts::SavedLayoutMissing + "=Disposition introuvable (\r\n" +
+                texts::SavedLayoutMissingEnd + "=) : absente.\r\n" + texts::LayoutIntendedFor +
+                "=Disposition faite pour\r\n" + texts::PleaseUpgrade + "=Mettez à jour\r\n");
+    const auto load = [&](const std::string& bytes) {
+        Front.FileAnswer = Dir.Write("Game.tav", bytes);
+        Tavuri.LoadGameClick(SaveSender::Menu);
+    };
+    Tavuri.RandomSolitaireGame1Click();
+    Front.FileAnswer = (Dir.Path() / "Saved.tav").string();
+    Tavuri.SaveGameClick(SaveSender::Menu);
+    std::string saved = ReadFile((Dir.Path() / "Saved.tav").string(), 1 << 20).Bytes.value_or("");
+    // The saved game names a layout that is not there.
+    const std::size_t layoutLine = saved.find("\r\nLayouts\\");
+    ASSERT_NE(layoutLine, std::string::npos);
+    const std::size_t lineEnd = saved.find("\r\n", layoutLine + 2);
+    saved.replace(layoutLine, lineEnd - layoutLine, "\r\nLayouts\\Gone.lay");
+
+    Front.Messages.clear();
+    load("Tavuri 6.0\r\nSolitaire\r\n");
+    load(saved);
+    const int old = AddLayout("Old", test::MakeLayout({{1, 0, 0}, {1, 0, 4}}));
+    Dir.Write("Layouts/Old.lay", "Other 1.0\r\nOld\r\n");
+    Tavuri.LoadLayoutClick(old);
+    ASSERT_EQ(Front.Messages.size(), 3u);
+    EXPECT_EQ(Front.Messages[0], "Partie faite pour Tavuri 6.0");
+    const std::string gone = (Dir.Path() / "Layouts" / "Gone.lay").string();
+    EXPECT_EQ(Front.Messages[1], "Disposition introuvable (" + gone + ") : absente.");
+    EXPECT_EQ(Front.Messages[2],
+              "Disposition faite pour Other 1.0\r\nMettez à jour " + std::string(MakerWebAddress));
 }
 
 } // namespace
