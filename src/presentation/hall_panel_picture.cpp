@@ -5,6 +5,7 @@
 
 #include "board/random.h"
 #include "persistence/hall_text.h"
+#include "presentation/named_font.h"
 
 namespace tavuri {
 
@@ -84,7 +85,7 @@ QImage PaintHallPanel(const HallPanelInput& in) {
     DrawBackdrop(p, in.Backdrop, h);
     const int s = HallPanelShift(h, in.ShowGirls, in.ShowCurrentTile, in.Mode);
     if (s < 90) {
-        QFont title(QStringLiteral("Comic Sans MS"), 10);
+        QFont title = NamedFont(QStringLiteral("Comic Sans MS"), 10);
         title.setBold(true);
         p.setFont(title);
         p.setPen(Qt::yellow);

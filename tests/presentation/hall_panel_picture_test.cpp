@@ -2,10 +2,13 @@
 // ten best drawn where they belong.
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 
 #include "board/random.h"
 #include "presentation/hall_panel_picture.h"
+#include "presentation/named_font.h"
 
 namespace tavuri {
 namespace {
@@ -133,6 +136,20 @@ TEST(HallPanel, ThePictureShowsOnlyWhereThePanelHasRoomForIt) {
         EXPECT_EQ(panel.pixel(46, c.height - 10) == qRgb(1, 2, 3), c.shown)
             << c.height << " " << int(c.mode);
     }
+}
+
+// The panel's title names a font few Linux systems have: it must then come out in a plain
+// sans-serif face, not in whatever fontconfig offers for it (a calligraphic one where the URW
+// fonts are installed).
+TEST(HallPanel, ATitleFontThatIsMissingFallsBackToAPlainSans) {
+    const QFont font = NamedFont(QStringLiteral("Comic Sans MS"), 10);
+    const QString family = QFontInfo(font).family();
+    if (QFontDatabase::families().contains(QStringLiteral("Comic Sans MS")))
+        EXPECT_EQ(family, QStringLiteral("Comic Sans MS"));
+    else
+        EXPECT_TRUE(family == QStringLiteral("DejaVu Sans") ||
+                    family == QStringLiteral("Liberation Sans"))
+            << family.toStdString();
 }
 
 } // namespace

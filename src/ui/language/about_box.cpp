@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "presentation/named_font.h"
 #include "ui/core/main_window.h"
 
 namespace tavuri {
@@ -130,8 +131,7 @@ AboutBox::AboutBox(MessageLookup message, const QImage& background, int launches
     {
         QPainter painter(&title_);
         painter.drawImage(0, 0, background);
-        QFont font(QStringLiteral("Comic Sans MS"));
-        font.setPointSize(28);
+        QFont font = NamedFont(QStringLiteral("Comic Sans MS"), 28);
         painter.setFont(font);
         const QString text = QString::fromLatin1(ApplicationTitle);
         painter.setPen(Qt::gray);
