@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -250,6 +251,38 @@ TEST_F(MainWindowTest, BackgroundAndTilesetMenusChangeThePictures) {
     EXPECT_EQ(prefs.ReadInteger("Tavuri", "Background", -1), 1);
     EXPECT_EQ(prefs.ReadInteger("Tavuri", "Tileset", -1), 3 + 0)
         << "Candy is the first tileset found";
+}
+
+// "Load from disk" opens in the shipped pictures at first, then where the player last found one.
+TEST_F(MainWindowTest, PictureDialogsReopenWhereThePlayerChoseLastTime) {
+    Start();
+    fs::create_directories(dir.Path() / "Mine");
+    fs::copy_file(dir.Path() / "Tilesets" / "Candy.bmp", dir.Path() / "Mine" / "Tiles.bmp");
+    fs::copy_file(dir.Path() / "Backgrounds" / "Silk.jpg", dir.Path() / "Mine" / "Back.jpg");
+    struct Case {
+        const char* Item;
+        const char* Shipped;
+        const char* Picture;
+    };
+    for (const Case& c : {Case{"Load1", "Tilesets", "Tiles.bmp"},
+                          Case{"LoadBackground", "Backgrounds", "Back.jpg"}}) {
+        SCOPED_TRACE(c.Item);
+        std::vector<QString> opened;
+        const QString picture = QString::fromStdString(dir.File("Mine/") + c.Picture);
+        for (int i = 0; i < 2; ++i) {
+            answers.WhileOpen = [&] {
+                if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                    opened.push_back(dialog->directory().absolutePath());
+                    dialog->selectFile(picture);
+                }
+            };
+            window->Command(c.Item)->trigger(); // checked after the first: the dialog opens again
+            QTest::qWait(50);
+        }
+        ASSERT_EQ(opened.size(), 2u);
+        EXPECT_EQ(fs::path(opened[0].toStdString()), dir.Path() / c.Shipped);
+        EXPECT_EQ(fs::path(opened[1].toStdString()), dir.Path() / "Mine");
+    }
 }
 
 TEST_F(MainWindowTest, AWholeGameEndsInTheHallOfFame) {

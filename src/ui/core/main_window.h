@@ -294,6 +294,10 @@ private:
 
     DataPaths paths_;
     std::string programDir_; // the shipped data
+    // Where the picture dialogs open: the shipped directory at first, then the directory of
+    // the picture last chosen in this run, as the player's own pictures are rarely there.
+    QString tilesetDialogDir_;
+    QString backgroundDialogDir_;
     const Ticks& ticks_;
     std::unique_ptr<TTavuri> game_;
     PreferencesFile prefsFile_;

@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QLabel>
 #include <QMenu>
@@ -224,13 +225,15 @@ void MainWindow::BackgroundItemClick(int position) {
             game_->CheckPause();
             const QString file = QFileDialog::getOpenFileName(
                 this, Message(texts::ChooseBackgroundTitle),
-                QString::fromStdString(programDir_ + "Backgrounds"),
+                backgroundDialogDir_.isEmpty() ? QString::fromStdString(programDir_ + "Backgrounds")
+                                               : backgroundDialogDir_,
                 Message(texts::BackgroundFiles) + QStringLiteral(" (*.bmp *.jpg)"));
             game_->UnCheckPause();
             if (file.isEmpty()) {
                 Check(backgroundItems_, before);
                 return;
             }
+            backgroundDialogDir_ = QFileInfo(file).absolutePath();
             r.LastLoadedBackground = file.toStdString();
         }
     } else if (position == BackgroundSolidItem && game_->Mode() != GameMode::Starting) {
@@ -254,16 +257,19 @@ void MainWindow::TilesetItemClick(int position) {
         path = r.LastLoadedTileset;
         if (before == TilesetFromDiskItem || path.empty() || !FileExists(path)) {
             game_->CheckPause();
-            path = QFileDialog::getOpenFileName(this, Message(texts::ChooseTilesetTitle),
-                                                QString::fromStdString(programDir_ + "Tilesets"),
-                                                Message(texts::TilesetFiles) +
-                                                    QStringLiteral(" (*.bmp *.jpg)"))
-                       .toStdString();
+            path =
+                QFileDialog::getOpenFileName(
+                    this, Message(texts::ChooseTilesetTitle),
+                    tilesetDialogDir_.isEmpty() ? QString::fromStdString(programDir_ + "Tilesets")
+                                                : tilesetDialogDir_,
+                    Message(texts::TilesetFiles) + QStringLiteral(" (*.bmp *.jpg)"))
+                    .toStdString();
             game_->UnCheckPause();
             if (path.empty()) {
                 Check(tilesetItems_, before);
                 return;
             }
+            tilesetDialogDir_ = QFileInfo(QString::fromStdString(path)).absolutePath();
         }
         r.LastLoadedTileset = path;
         position = TilesetFromDiskItem;
