@@ -8,6 +8,7 @@
 
 #include "board/tile_set.h"
 #include "core/texts.h"
+#include "persistence/saved_game_texts.h"
 
 namespace tavuri {
 namespace {
@@ -98,10 +99,6 @@ std::vector<std::string_view> SplitLines(std::string_view bytes) {
     return lines;
 }
 
-std::string Damaged(const std::string& why) {
-    return "This saved game is damaged and cannot be loaded: " + why + ".";
-}
-
 // Reads fields of the unscrambled data line from left to right; the first fault is kept.
 class FieldReader {
 public:
@@ -113,7 +110,7 @@ public:
         for (int i = 0; i < width; ++i) {
             const char c = Line[Pos++];
             if (c < '0' || c > '9') {
-                Fail("a number field holds other characters than digits");
+                Fail(texts::DamagedDigits);
                 return 0;
             }
             value = value * 10 + (c - '0');
@@ -124,22 +121,22 @@ public:
         if (!Has(1)) return 0;
         const int value = static_cast<std::uint8_t>(Line[Pos++]) - CellBase;
         if (value < 0 || value > highest) {
-            Fail("a cell holds a value out of range");
+            Fail(texts::DamagedCell);
             return 0;
         }
         return value;
     }
-    void Fail(const std::string& why) {
-        if (Problem.empty()) Problem = Damaged(why);
+    void Fail(const char* why) {
+        if (Problem.empty()) Problem = why;
     }
 
-    std::string Problem;
+    std::string Problem; // the reason, in English
 
 private:
     bool Has(int width) {
         if (!Problem.empty()) return false;
         if (Pos + static_cast<size_t>(width) <= Line.size()) return true;
-        Fail("its data line is too short");
+        Fail(texts::DamagedShortLine);
         return false;
     }
 
@@ -153,22 +150,21 @@ std::string ReadBoard(FieldReader& in, SavedBoard& b, SavedKind kind) {
     b.ElapsedSeconds = in.Number(4);
     b.PenaltySeconds = in.Number(4);
     if (!in.Problem.empty()) return in.Problem;
-    if (b.TilesAtStart > TileCount || b.TilesLeft > b.TilesAtStart)
-        return Damaged("its tile counts are out of range");
+    if (b.TilesAtStart > TileCount || b.TilesLeft > b.TilesAtStart) return texts::DamagedCounts;
     if (kind == SavedKind::Rivers && b.TilesAtStart != 84 && b.TilesAtStart != 144)
-        return Damaged("a Rivers board has 84 or 144 tiles");
+        return texts::DamagedRiversSize;
 
     std::bitset<TileCount + 1> seen;
     int onBoard = 0;
     for (std::uint8_t& cell : b.Cells) {
         cell = static_cast<std::uint8_t>(in.Cell(TileCount));
         if (cell == 0) continue;
-        if (seen[cell]) in.Fail("a tile lies twice on the board");
+        if (seen[cell]) in.Fail(texts::DamagedTwice);
         seen[cell] = true;
         ++onBoard;
     }
     if (!in.Problem.empty()) return in.Problem;
-    if (onBoard != b.TilesLeft) return Damaged("its tile count does not match its board");
+    if (onBoard != b.TilesLeft) return texts::DamagedCountMismatch;
 
     if (b.TilesLeft < b.TilesAtStart) {
         const int records = b.TilesAtStart - b.TilesLeft + 1;
@@ -180,7 +176,7 @@ std::string ReadBoard(FieldReader& in, SavedBoard& b, SavedKind kind) {
             r.Place.Level = in.Number(2);
             if (in.Problem.empty() && (tile > TileCount || r.Place.Column > BoardColumns ||
                                        r.Place.Row > BoardRows || r.Place.Level > BoardLevels))
-                in.Fail("a history record is out of range");
+                in.Fail(texts::DamagedHistory);
             r.Tile = static_cast<std::uint8_t>(tile);
             b.History.push_back(r);
         }
@@ -196,7 +192,7 @@ std::string ReadSlider(FieldReader& in, SavedSlider& s) {
             s.Board.Set(x, y, static_cast<std::uint8_t>(in.Cell(SliderJoker)));
     for (std::uint8_t& picture : s.NextTiles)
         picture = static_cast<std::uint8_t>(in.Cell(SliderJoker - 1));
-    if (in.Problem.empty() && s.TilesLeft > SliderCells) in.Fail("its tile count is out of range");
+    if (in.Problem.empty() && s.TilesLeft > SliderCells) in.Fail(texts::DamagedTileCount);
     return in.Problem;
 }
 
@@ -220,10 +216,13 @@ std::string FormatSavedGame(const SavedGame& game) {
 }
 
 SavedGameRead ParseSavedGame(std::string_view bytes, const Language& language) {
+    const auto damaged = [&language](const std::string& why) {
+        return language.GetMessage(texts::SavedGameDamaged) + " " + language.GetMessage(why) + ".";
+    };
     SavedGameRead result;
     const std::vector<std::string_view> lines = SplitLines(bytes);
     if (lines.empty()) {
-        result.Problem = Damaged("the file is empty");
+        result.Problem = damaged(texts::DamagedEmpty);
         return result;
     }
     if (lines[0] != SavedGameSignature) {
@@ -231,21 +230,21 @@ SavedGameRead ParseSavedGame(std::string_view bytes, const Language& language) {
         return result;
     }
     if (lines.size() < 2) {
-        result.Problem = Damaged("the file ends after its first line");
+        result.Problem = damaged(texts::DamagedOneLine);
         return result;
     }
     SavedGame game;
     const auto kind = std::find(std::begin(KindNames), std::end(KindNames), lines[1]);
     if (kind == std::end(KindNames)) {
         result.Problem =
-            "This saved game holds a game that Tavuri cannot load (\"" + Shown(lines[1]) + "\").";
+            language.GetMessage(texts::SavedGameUnknownKind) + " (\"" + Shown(lines[1]) + "\").";
         return result;
     }
     game.Kind = static_cast<SavedKind>(kind - std::begin(KindNames));
     size_t next = 2;
     if (game.Kind == SavedKind::Solitaire) {
         if (lines.size() <= next) {
-            result.Problem = Damaged("it names no layout");
+            result.Problem = damaged(texts::DamagedNoLayout);
             return result;
         }
         game.LayoutPath = std::string(lines[next++]);
@@ -255,14 +254,17 @@ SavedGameRead ParseSavedGame(std::string_view bytes, const Language& language) {
         }
     }
     if (lines.size() <= next) {
-        result.Problem = Damaged("its data line is missing");
+        result.Problem = damaged(texts::DamagedNoData);
         return result;
     }
     const std::string data = Scramble(std::string(lines[next]));
     FieldReader in(data);
-    result.Problem = game.Kind == SavedKind::Slider ? ReadSlider(in, game.Slider)
-                                                    : ReadBoard(in, game.Board, game.Kind);
-    if (result.Problem.empty()) result.Game = std::move(game);
+    const std::string why = game.Kind == SavedKind::Slider ? ReadSlider(in, game.Slider)
+                                                           : ReadBoard(in, game.Board, game.Kind);
+    if (why.empty())
+        result.Game = std::move(game);
+    else
+        result.Problem = damaged(why);
     return result;
 }
 

@@ -10,6 +10,7 @@
 #include "language/language.h"
 #include "layouts/layout_file.h"
 #include "layouts/layout_texts.h"
+#include "persistence/saved_game_texts.h"
 #include "platform/files.h"
 #include "support/controller_fixture.h"
 #include "support/test_paths.h"
@@ -251,7 +252,9 @@ TEST_F(ControllerMessages, FileProblemsAreTranslated) {
     UseLanguage(std::string(texts::SavedGameOptimisedFor) + "=Partie faite pour\r\n" +
                 texts::SavedLayoutMissing + "=Disposition introuvable (\r\n" +
                 texts::SavedLayoutMissingEnd + "=) : absente.\r\n" + texts::LayoutIntendedFor +
-                "=Disposition faite pour\r\n" + texts::PleaseUpgrade + "=Mettez à jour\r\n");
+                "=Disposition faite pour\r\n" + texts::PleaseUpgrade + "=Mettez à jour\r\n" +
+                texts::SavedGameDamaged + "=Partie abîmée :\r\n" + texts::DamagedOneLine +
+                "=rien après la première ligne\r\n");
     const auto load = [&](const std::string& bytes) {
         Front.FileAnswer = Dir.Write("Game.tav", bytes);
         Tavuri.LoadGameClick(SaveSender::Menu);
@@ -268,15 +271,17 @@ TEST_F(ControllerMessages, FileProblemsAreTranslated) {
 
     Front.Messages.clear();
     load("Tavuri 6.0\r\nSolitaire\r\n");
+    load("Tavuri 8.0\r\n");
     load(saved);
     const int old = AddLayout("Old", test::MakeLayout({{1, 0, 0}, {1, 0, 4}}));
     Dir.Write("Layouts/Old.lay", "Other 1.0\r\nOld\r\n");
     Tavuri.LoadLayoutClick(old);
-    ASSERT_EQ(Front.Messages.size(), 3u);
+    ASSERT_EQ(Front.Messages.size(), 4u);
     EXPECT_EQ(Front.Messages[0], "Partie faite pour Tavuri 6.0");
+    EXPECT_EQ(Front.Messages[1], "Partie abîmée : rien après la première ligne.");
     const std::string gone = (Dir.Path() / "Layouts" / "Gone.lay").string();
-    EXPECT_EQ(Front.Messages[1], "Disposition introuvable (" + gone + ") : absente.");
-    EXPECT_EQ(Front.Messages[2],
+    EXPECT_EQ(Front.Messages[2], "Disposition introuvable (" + gone + ") : absente.");
+    EXPECT_EQ(Front.Messages[3],
               "Disposition faite pour Other 1.0\r\nMettez à jour " + std::string(MakerWebAddress));
 }
 
