@@ -85,8 +85,13 @@ QImage PictureFromJpeg(const std::uint8_t* data, std::size_t size, std::string* 
 
 QImage LoadPictureFile(const std::string& path, std::string* error) {
     if (NamesJpeg(path)) {
-        const auto rgb = DecodeJpegFile(path, error);
-        if (!rgb) return {};
+        std::string fault;
+        const auto rgb = DecodeJpegFile(path, &fault);
+        // The decoder's reason alone ("Premature end of JPEG file") would not say which file.
+        if (!rgb)
+            return Fail(error, fault.starts_with("Cannot read ")
+                                   ? fault
+                                   : "Cannot read " + path + ": " + fault);
         QImage picture = PictureFromRgb(*rgb);
         if (picture.isNull()) return Fail(error, "Not enough memory for " + path);
         return picture;

@@ -24,8 +24,6 @@ QImage Pattern(int width, int height) {
     return picture;
 }
 
-
-
 void PutInt32(std::string& bytes, std::size_t at, std::int32_t value) {
     for (int i = 0; i < 4; ++i)
         bytes[at + i] = char((std::uint32_t(value) >> (8 * i)) & 0xFF);
@@ -101,7 +99,8 @@ TEST(PictureFile, DamagedFilesGiveAMessage) {
     for (const auto& c : cases) {
         std::string error;
         EXPECT_TRUE(LoadPictureFile(dir.Write(c.name, c.bytes), &error).isNull()) << c.name;
-        EXPECT_FALSE(error.empty()) << c.name;
+        // The message names the file, whichever reader gave up.
+        EXPECT_NE(error.find(dir.File(c.name)), std::string::npos) << c.name << ": " << error;
     }
     std::string error;
     EXPECT_TRUE(LoadPictureFile(dir.File("missing.bmp"), &error).isNull());
