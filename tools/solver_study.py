@@ -8,7 +8,7 @@ README.md. Traditional takes --seeds deals; the other layouts take --other-seeds
 number unless given), so that a study that must end in a given time can still cover them all.
 
     nice -n 19 python3 tools/solver_study.py [--tool build/dev/tavuri-tool] [--seeds 10000]
-                                             [--other-seeds N] [--budget 2000000]
+                                             [--other-seeds N] [--budget 20000000]
                                              [--out build/solver-study] [--readme] [--reuse]
 """
 import argparse
@@ -67,7 +67,7 @@ def main():
     parser.add_argument("--other-seeds", type=int,
                         help="deals for every layout but Traditional (default: --seeds)")
     parser.add_argument("--out", default=str(ROOT / "build/solver-study"))
-    parser.add_argument("--budget", type=int, default=2000000,
+    parser.add_argument("--budget", type=int, default=20000000,
                         help="the solver's node budget per deal")
     parser.add_argument("--readme", action="store_true")
     parser.add_argument("--reuse", action="store_true",

@@ -41,7 +41,7 @@ constexpr std::uint64_t ProbeAfter = 5000;
 constexpr std::uint64_t DeadSetSize = 1u << 21;
 
 // The nodes of the shortest attempt.
-constexpr std::uint64_t AttemptUnit = 50;
+constexpr std::uint64_t AttemptUnit = 1000;
 
 // The i-th term (from 1) of the Luby sequence: 1 1 2 1 1 2 4 1 1 2 1 1 2 4 8 ...
 std::uint64_t Luby(std::uint64_t i) {

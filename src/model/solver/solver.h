@@ -23,8 +23,9 @@ struct SolveResult {
     std::uint64_t Nodes = 0;      // positions the search looked at
 };
 
-// A few seconds of one core at most; the benchmark shows how often it runs out.
-inline constexpr std::uint64_t DefaultNodeBudget = 2'000'000;
+// About ten seconds of one core at most (the lost-position table stays under 50 MB): the game
+// runs it on a worker thread that the next move stops. The benchmark shows how often it runs out.
+inline constexpr std::uint64_t DefaultNodeBudget = 20'000'000;
 
 struct SolveLimits {
     std::uint64_t NodeBudget = DefaultNodeBudget;
