@@ -12,8 +12,8 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "core/data_paths.h"
 #include "audio/sdl_audio.h"
+#include "core/data_paths.h"
 #include "platform/ticks.h"
 #include "ui/core/autoplay.h"
 #include "ui/core/main_window.h"
@@ -101,8 +101,9 @@ int main(int argc, char* argv[]) {
             QDir().absoluteFilePath(QString::fromStdString(firstArgument)).toStdString();
     QDir::setCurrent(QString::fromStdString(paths.ProgramDir()));
 
-    tavuri::SplashWindow splash(QImage(QStringLiteral(":/bitmaps/50.png")),
-                                QString::fromLatin1(tavuri::ApplicationTitle));
+    auto splashWindow = std::make_unique<tavuri::SplashWindow>(
+        QImage(QStringLiteral(":/bitmaps/50.png")), QString::fromLatin1(tavuri::ApplicationTitle));
+    tavuri::SplashWindow& splash = *splashWindow;
     splash.show();
     QCoreApplication::processEvents();
     tavuri::SystemTicks ticks;
@@ -127,5 +128,7 @@ int main(int argc, char* argv[]) {
     window.FormShow(splash);
     window.ShowAsStored();
     splash.close();
+    // Gone for good: its picture and its window's buffer would otherwise stay for the whole run.
+    splashWindow.reset();
     return app.exec();
 }
