@@ -13,6 +13,8 @@ work="$(mktemp -d)"
 xvfb_pid=""
 cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    # A build tree keeps the player's preferences beside the executable: put them back.
+    if [ -f "$work/Tavuri.ini.kept" ]; then mv -f "$work/Tavuri.ini.kept" "$build/Tavuri.ini"; else rm -f "$build/Tavuri.ini"; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -22,6 +24,7 @@ Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 sleep 1
 export DISPLAY="$display" QT_QPA_PLATFORM=xcb
+[ -f "$build/Tavuri.ini" ] && cp -p "$build/Tavuri.ini" "$work/Tavuri.ini.kept"
 # The window as large as the screen (a window manager's maximise, on a bare server).
 printf '[Tavuri]\r\nLanguage=English\r\nWPos=1920\r\nHPos=1080\r\nMaximize=0\r\n' >"$build/Tavuri.ini"
 
