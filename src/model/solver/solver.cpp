@@ -43,6 +43,11 @@ constexpr std::uint64_t DeadSetSize = 1u << 21;
 // The nodes of the shortest attempt.
 constexpr std::uint64_t AttemptUnit = 1000;
 
+// The deep search in the first order starts once the short ones have looked at this many
+// positions (most wins are found before), and then gets twice their nodes.
+constexpr std::uint64_t DeepAfter = 300'000;
+constexpr std::uint64_t DeepShare = 2;
+
 // The i-th term (from 1) of the Luby sequence: 1 1 2 1 1 2 4 1 1 2 1 1 2 4 8 ...
 std::uint64_t Luby(std::uint64_t i) {
     for (;;) {
@@ -68,17 +73,21 @@ public:
         Proofs.resize(Lists.size() + 1);
     }
 
-    // Many short searches, each in another order, and now and then a longer one: the lengths
-    // follow the Luby sequence (1 1 2 1 1 2 4 1 1 2 ...) times a small unit. A search that went
-    // wrong early gives up soon and the next one starts afresh, keeping what was proven lost,
-    // so a proof that no win exists grows over the attempts.
+    // Two kinds of attempt take turns. Short searches, each in another order, with lengths
+    // that follow the Luby sequence (1 1 2 1 1 2 4 1 1 2 ...) times a small unit: a search that
+    // went wrong early gives up soon and the next one starts afresh, which finds most wins.
+    // And one deep search in the first order, begun again with twice the length each time:
+    // proving a deal lost takes one long search, and each new start passes quickly over what
+    // the last one proved. All of them keep what was proven lost.
     SolveResult Run() {
         SolveResult result;
         State start{Table.Start(), Table.FreeTiles(Table.Start()), {}, Table.Start()};
         start.Open.fill(AllPairings);
         Outcome o = Outcome::Aborted;
         bool probed = false;
-        for (Attempt = 0; o == Outcome::Aborted && Nodes < Limits.NodeBudget; ++Attempt) {
+        std::uint64_t lubySpent = 0, deepSpent = 0, deepLength = AttemptUnit;
+        unsigned lubyStep = 0;
+        while (o == Outcome::Aborted && Nodes < Limits.NodeBudget) {
             if (Limits.Stop.stop_requested()) break;
             // A deal that resists the first attempts gets the dearer check once.
             if (!probed && Nodes >= ProbeAfter) {
@@ -88,9 +97,22 @@ public:
                     break;
                 }
             }
-            AttemptLimit = std::min(Limits.NodeBudget, Nodes + Luby(Attempt + 1) * AttemptUnit);
+            const bool deep = lubySpent >= DeepAfter && deepSpent < DeepShare * lubySpent;
+            std::uint64_t length;
+            if (deep) {
+                deepLength *= 2;
+                length = deepLength;
+                Order = 0;
+            } else {
+                ++lubyStep;
+                length = Luby(lubyStep) * AttemptUnit;
+                Order = lubyStep - 1;
+            }
+            AttemptLimit = std::min(Limits.NodeBudget, Nodes + length);
+            const std::uint64_t before = Nodes;
             Path.clear();
             o = Visit(start);
+            (deep ? deepSpent : lubySpent) += Nodes - before;
         }
         result.Nodes = Nodes;
         result.Answer = o == Outcome::Won    ? Verdict::Winnable
@@ -130,9 +152,10 @@ private:
     void MakeSafeMoves(State& s) {
         for (bool again = true; again;) {
             again = false;
-            for (int g = 0; g < GroupCount; ++g) {
+            // Every safe move needs two free tiles of its group.
+            const TileBits snapshot = s.Free;
+            snapshot.ForEachGroupWithTwo([&](int g) {
                 const unsigned m = s.Present.Group(g);
-                if (m == 0) continue;
                 const unsigned f = s.Free.Group(g);
                 const int present = CountBits4(m), free = CountBits4(f);
                 if (f == m && (present == 2 || present == 4)) {
@@ -142,9 +165,9 @@ private:
                     TakeAndRecord(s, tiles[0], tiles[1]);
                     if (present == 4) TakeAndRecord(s, tiles[2], tiles[3]);
                     again = true;
-                    continue;
+                    return;
                 }
-                if (present != 4) continue;
+                if (present != 4) return;
                 const unsigned open = s.Open[static_cast<size_t>(g)];
                 if (Single(open)) {
                     const int p = std::countr_zero(open) + 1;
@@ -170,7 +193,7 @@ private:
                         break;
                     }
                 }
-            }
+            });
         }
     }
 
@@ -221,9 +244,8 @@ private:
     // clear tall stacks. Pairs that no win can play are left out.
     int Moves(const State& s, MoveList& moves) const {
         int count = 0;
-        for (int g = 0; g < GroupCount; ++g) {
+        s.Free.ForEachGroupWithTwo([&](int g) {
             const unsigned f = s.Free.Group(g);
-            if (CountBits4(f) < 2) continue;
             const bool four = CountBits4(s.Present.Group(g)) == 4;
             for (unsigned x = f; x != 0; x &= x - 1)
                 for (unsigned y = x & (x - 1); y != 0; y &= y - 1) {
@@ -236,18 +258,18 @@ private:
                     mv.Score =
                         Frees(s, mv.A, mv.B) * 16 + Weight[mv.A] + Weight[mv.B] + Shake(mv.A, mv.B);
                 }
-        }
+        });
         std::stable_sort(moves.begin(), moves.begin() + count,
                          [](const Move& a, const Move& b) { return a.Score > b.Score; });
         return count;
     }
 
-    // Each attempt after the first orders the moves mostly at random, in its own way: a deal
+    // Each short attempt after the first orders the moves mostly at random, in its own way: a deal
     // that the usual order gets wrong is often easy in another.
     int Shake(int a, int b) const {
-        if (Attempt == 0) return 0;
+        if (Order == 0) return 0;
         std::uint64_t h =
-            (std::uint64_t(a) << 48 | std::uint64_t(b) << 40 | Attempt) * 0x9E3779B97F4A7C15ull;
+            (std::uint64_t(a) << 48 | std::uint64_t(b) << 40 | Order) * 0x9E3779B97F4A7C15ull;
         h ^= h >> 29;
         return static_cast<int>(h % 400);
     }
@@ -315,7 +337,7 @@ private:
     std::vector<PairingProofs> Proofs; // by depth of the search
     std::uint64_t Nodes = 0;
     std::uint64_t AttemptLimit = 0;
-    unsigned Attempt = 0;
+    unsigned Order = 0; // 0: the usual order; each other number shakes it in its own way
 };
 
 } // namespace

@@ -38,6 +38,18 @@ public:
     // The four bits of match group g (0..35), tile 4g + 1 in bit 0.
     unsigned Group(int g) const { return static_cast<unsigned>(W[g / 16] >> (g % 16 * 4)) & 15u; }
 
+    // Calls f(g) for every match group with at least two tiles in the set, in increasing order.
+    template <class F> void ForEachGroupWithTwo(F&& f) const {
+        for (int i = 0; i < Words; ++i) {
+            std::uint64_t x = W[i] - ((W[i] >> 1) & 0x5555555555555555ull);
+            x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+            // Each nibble now holds its count, 0..4: two or more sets bit 1 or bit 2.
+            for (std::uint64_t m = ((x >> 1) | (x >> 2)) & 0x1111111111111111ull; m != 0;
+                 m &= m - 1)
+                f(i * 16 + std::countr_zero(m) / 4);
+        }
+    }
+
     TileBits& operator|=(const TileBits& o) {
         for (int i = 0; i < Words; ++i)
             W[i] |= o.W[i];
