@@ -2,6 +2,7 @@
 // whole keys in buckets of four, so a hash collision can never pass for a known position.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -12,9 +13,9 @@ namespace tavuri {
 
 class DeadSet {
 public:
-    // The table grows until it holds about maxEntries; then a new key takes the place of the
-    // one with the fewest tiles in its bucket (the one whose proof was likely the cheapest).
-    // The search stays exact: it only proves some positions twice.
+    // The table grows when three quarters full, until it holds about maxEntries; then a new key
+    // takes the place of the one with the fewest tiles in its bucket (the one whose proof was
+    // likely the cheapest). The search stays exact: it only proves some positions twice.
     explicit DeadSet(std::size_t maxEntries) : MaxEntries(maxEntries) {}
 
     bool Contains(const TileBits& key) const {
@@ -26,7 +27,7 @@ public:
 
     void Insert(const TileBits& key) {
         const std::size_t slots = Buckets.size() * BucketSize;
-        if (slots == 0 || ((Count + 1) * 2 > slots && slots < MaxEntries)) Grow();
+        if (slots == 0 || ((Count + 1) * 4 > slots * 3 && slots < MaxEntries)) Grow();
         if (Place(key)) ++Count;
     }
 
@@ -59,6 +60,15 @@ private:
         return false;
     }
 
+    // The most buckets: the fewest that hold maxEntries keys.
+    std::size_t Limit() const {
+        std::size_t n = 1;
+        while (n * BucketSize < MaxEntries)
+            n *= 2;
+        return n;
+    }
+
+    // Four times larger each time, so that a long search spends little on moving keys.
     void Grow() {
         std::vector<Bucket> old = std::move(Buckets);
         Bucket empty;
@@ -66,7 +76,7 @@ private:
         std::size_t first = 1024;
         while (first > 1 && first * BucketSize > MaxEntries)
             first /= 2;
-        Buckets.assign(old.empty() ? first : old.size() * 2, empty);
+        Buckets.assign(old.empty() ? first : std::min(old.size() * 4, Limit()), empty);
         Mask = Buckets.size() - 1;
         Count = 0;
         for (const Bucket& b : old)
