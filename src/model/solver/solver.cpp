@@ -321,7 +321,9 @@ private:
                             s.News.Add(GroupTile(g, k));
                 }
             }
-            Dead.Insert(s.Present);
+            // A position with no move at all is seen again at once; the table keeps room for
+            // dearer proofs.
+            if (count > 0) Dead.Insert(s.Present);
         }
         Path.resize(mark);
         return Outcome::Lost;
