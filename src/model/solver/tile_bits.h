@@ -10,10 +10,15 @@
 
 namespace tavuri {
 
+// The bit count of each four-bit nibble of w, in that nibble (0..4): the four tiles of a group.
+constexpr std::uint64_t NibbleCounts(std::uint64_t w) {
+    w -= (w >> 1) & 0x5555555555555555ull;
+    return (w & 0x3333333333333333ull) + ((w >> 2) & 0x3333333333333333ull);
+}
+
 // Bit counts without the library call that std::popcount becomes on the baseline x86-64 target.
 constexpr int CountBits(std::uint64_t w) {
-    w -= (w >> 1) & 0x5555555555555555ull;
-    w = (w & 0x3333333333333333ull) + ((w >> 2) & 0x3333333333333333ull);
+    w = NibbleCounts(w);
     w = (w + (w >> 4)) & 0x0F0F0F0F0F0F0F0Full;
     return static_cast<int>((w * 0x0101010101010101ull) >> 56);
 }
@@ -41,9 +46,8 @@ public:
     // Calls f(g) for every match group with at least two tiles in the set, in increasing order.
     template <class F> void ForEachGroupWithTwo(F&& f) const {
         for (int i = 0; i < Words; ++i) {
-            std::uint64_t x = W[i] - ((W[i] >> 1) & 0x5555555555555555ull);
-            x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-            // Each nibble now holds its count, 0..4: two or more sets bit 1 or bit 2.
+            const std::uint64_t x = NibbleCounts(W[i]);
+            // Two or more sets bit 1 or bit 2 of the nibble.
             for (std::uint64_t m = ((x >> 1) | (x >> 2)) & 0x1111111111111111ull; m != 0;
                  m &= m - 1)
                 f(i * 16 + std::countr_zero(m) / 4);

@@ -1,9 +1,10 @@
 // The solver's memory of lost positions: once full it forgets some keys but never reports one
-// that was not put in, and the newest key is always there.
+// that was not put in, and the newest key is always there. Also the key's walk over groups.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <set>
+#include <vector>
 
 #include "solver/dead_set.h"
 
@@ -56,6 +57,21 @@ TEST(DeadSet, EmptyKeyAndFullBoardAreKeys) {
     EXPECT_TRUE(dead.Contains(none));
     EXPECT_TRUE(dead.Contains(all));
     EXPECT_EQ(dead.Size(), 2u);
+}
+
+// The word-parallel walk over groups finds exactly the groups with two or more tiles, in
+// order, in every word (group 35 is the last one, tiles 141..144).
+TEST(TileBits, GroupsWithTwoOrMoreTiles) {
+    std::mt19937_64 random(7);
+    for (int round = 0; round < 200; ++round) {
+        TileBits set = RandomKey(random);
+        if (round % 2 == 1) set.Add(141), set.Add(144);
+        std::vector<int> expected, found;
+        for (int g = 0; g < 36; ++g)
+            if (CountBits4(set.Group(g)) >= 2) expected.push_back(g);
+        set.ForEachGroupWithTwo([&](int g) { found.push_back(g); });
+        ASSERT_EQ(found, expected) << "round " << round;
+    }
 }
 
 } // namespace
