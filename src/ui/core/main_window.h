@@ -48,6 +48,7 @@ class GameBox;
 class GamePicture;
 class FileItemsMenu;
 class HallBox;
+class HashiraStarters;
 class MenuBarSwitch;
 class SliderPanels;
 class TLanguage;
@@ -269,7 +270,6 @@ private:
     void ChangeBordersClick();
     void ConnectHashira();
     void ApplyHashiraPreferences();
-    void ShowStartLevel(int level);
     TilesetOptions TilesetChoices() const;
 
     // Input and timers (main_window_input.cpp)
@@ -350,7 +350,8 @@ private:
     GamePicture* game_picture_ = nullptr;
     HallBox* hofBox_ = nullptr;
     WelcomePanel* welcome_ = nullptr;
-    SliderPanels* sliderPanels_ = nullptr; // Slider's boxes, over the game picture
+    SliderPanels* sliderPanels_ = nullptr;       // Slider's boxes, over the game picture
+    HashiraStarters* hashiraStarters_ = nullptr; // on the welcome panel
     std::vector<GameBox*> gameBoxes_;
     ArrowKeyFilter* arrowKeys_ = nullptr;
     QToolBar* tools_ = nullptr;

@@ -1,15 +1,12 @@
-// The commands and options of the games with a box of their own: Hashira's starters, its
-// start-level menu on the welcome panel, its fall speeds and animation options.
+// The commands and options of the games with a box of their own: Hashira's menu starter, its
+// fall speeds and animation options, and its starters on the welcome panel.
 #include <QAction>
-#include <QMenu>
-#include <QPushButton>
-#include <QToolButton>
 
 #include "core/tavuri.h"
 #include "games/hashira/hashira.h"
 #include "ui/core/main_window.h"
 #include "ui/core/ui_texts.h"
-#include "ui/core/welcome_panel.h"
+#include "ui/games/hashira_starters.h"
 
 namespace tavuri {
 namespace {
@@ -22,36 +19,11 @@ constexpr std::pair<const char*, double> FallSpeeds[] = {
 
 void MainWindow::ConnectHashira() {
     TTavuri& g = *game_;
-    const auto start = [&g] { g.GameFor(GameMode::Hashira).Start(Sender::Hashira); };
-    Connect("MahJonggColumns", start);
-    connect(welcome_->AddGame(6, QImage(QStringLiteral(":/jpeg/screen6.jpg")),
-                              QStringLiteral("Hashira - Remove columns of 3 or more tiles !")),
-            &QToolButton::clicked, this,
-            [&g] { g.GameFor(GameMode::Hashira).Start(Sender::WelcomePicture6); });
-    connect(welcome_->AddGameButton(6, "Column", QStringLiteral("Hashira")), &QPushButton::clicked,
-            this, start);
+    Connect("MahJonggColumns", [&g] { g.GameFor(GameMode::Hashira).Start(Sender::Hashira); });
+    hashiraStarters_ = new HashiraStarters(
+        g, *welcome_, [this] { return Message(texts::LevelCaption); }, this);
     Hashira* hashira = g.GameAs<Hashira>(GameMode::Hashira);
     if (hashira == nullptr) return;
-    // StartLevelClick: the pop-up with the current level checked, just below the button.
-    QPushButton* level = welcome_->AddGameButton(6, "StartLevel", QString());
-    auto* menu = new QMenu(welcome_);
-    menu->setObjectName("StartLevelMenu");
-    for (int n = 1; n <= LevelCount; ++n) {
-        QAction* item = menu->addAction(QStringLiteral("Start at Level %1").arg(n));
-        item->setObjectName(QStringLiteral("StartatLevel") + QString::number(n) + QLatin1Char('1'));
-        item->setCheckable(true);
-        // StartatLevel11Click: the item's number becomes the start level.
-        connect(item, &QAction::triggered, this, [this, hashira, n] {
-            hashira->StartatLevel11Click(n);
-            ShowStartLevel(hashira->StartLevel());
-        });
-    }
-    connect(level, &QPushButton::clicked, this, [hashira, level, menu] {
-        const QList<QAction*> items = menu->actions();
-        for (int n = 1; n <= items.size(); ++n)
-            items[n - 1]->setChecked(n == hashira->StartLevel());
-        menu->popup(level->mapToGlobal(QPoint(0, level->height())));
-    });
     for (const auto& [name, speed] : FallSpeeds)
         Connect(name, [hashira, speed = speed] { hashira->FallSpeed(speed); });
     ConnectOption("AnimateChain", &Options::AnimateChain);
@@ -64,14 +36,7 @@ void MainWindow::ApplyHashiraPreferences() {
     hashira->FallSpeed(FallSpeedFromStored(prefs_.SpeedFall));
     for (const auto& [name, speed] : FallSpeeds)
         Command(QString::fromLatin1(name))->setChecked(speed == hashira->BaseFallSpeed());
-    hashira->StartatLevel11Click(prefs_.StartLevel);
-    ShowStartLevel(hashira->StartLevel());
-}
-
-// The start-level button's caption: "Level" and the number.
-void MainWindow::ShowStartLevel(int level) {
-    if (auto* button = welcome_->findChild<QPushButton*>("StartLevel"))
-        button->setText(Message(texts::LevelCaption) + QStringLiteral(" %1").arg(level));
+    hashiraStarters_->ApplyStored(prefs_.StartLevel);
 }
 
 } // namespace tavuri

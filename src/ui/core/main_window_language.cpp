@@ -7,12 +7,12 @@
 #include <QToolBar>
 
 #include "core/tavuri.h"
-#include "games/hashira/hashira.h"
 #include "ui/core/file_items_menu.h"
 #include "ui/core/main_window.h"
 #include "ui/core/ui_texts.h"
 #include "ui/core/welcome_panel.h"
 #include "ui/games/game_box.h"
+#include "ui/games/hashira_starters.h"
 #include "ui/language/translator.h"
 #include "ui/language/window_texts.h"
 
@@ -84,8 +84,7 @@ void MainWindow::ShowRunTimeTexts() {
         mode == GameMode::Paused ||
         (mode == GameMode::Inactive && game_->Shared().ModeBeforeInactive == GameMode::Paused);
     SetPauseCaptions(paused);
-    if (const Hashira* hashira = game_->GameAs<Hashira>(GameMode::Hashira))
-        ShowStartLevel(hashira->StartLevel());
+    hashiraStarters_->ShowStartLevel();
 }
 
 void MainWindow::UpdateScreenText() {
