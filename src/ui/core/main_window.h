@@ -371,7 +371,6 @@ private:
     QActionGroup* layoutGroup_ = nullptr;
     std::vector<QAction*> layoutItems_; // layout n is layoutItems_[n - 1]
     EditorPanel* editorPanel_ = nullptr;
-    bool editorShown_ = false;
     std::unique_ptr<MenuBarSwitch> menuBars_; // the game's and the editor's menu bars
     QImage minus_;                            // the chooser's miniature tile
     std::map<int, QAction*> backgroundItems_; // by menu position

@@ -20,6 +20,7 @@
 #include "ui/core/main_window.h"
 #include "ui/core/ui_texts.h"
 #include "ui/core/welcome_panel.h"
+#include "ui/layouts/editor_panel.h"
 #include "ui/persistence/hall_box.h"
 
 namespace tavuri {
@@ -103,7 +104,7 @@ void MainWindow::ApplyBars(bool growBack) {
         else
             growth.rwidth() += size.width();
     };
-    show(tools_, o.Toolbar1 && !editorShown_, true);
+    show(tools_, o.Toolbar1 && editorPanel_->isHidden(), true);
     show(statusBar(), o.ShowTitle, true);
     show(hofBox_, o.ShowHallFame, false);
     if (growth.width() > 0 || growth.height() > 0) GrowBy(growth);

@@ -109,7 +109,6 @@ void MainWindow::SetMenu(MenuBar bar) {
 }
 
 void MainWindow::ShowEditorPanel(bool visible, bool saveEnabled, const std::string& title) {
-    editorShown_ = visible;
     editorPanel_->setVisible(visible);
     if (visible) editorPanel_->SetTitle(title);
     Command("Saveandexit")->setEnabled(saveEnabled);
