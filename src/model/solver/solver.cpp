@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 
 #include "solver/blocker_table.h"
 #include "solver/dead_set.h"
 #include "solver/pairing_check.h"
+#include "solver/pairing_learner.h"
 
 namespace tavuri {
 namespace {
@@ -42,6 +44,12 @@ constexpr std::uint64_t DeadSetSize = 1u << 21;
 
 // The nodes of the shortest attempt.
 constexpr std::uint64_t AttemptUnit = 1000;
+
+// The learning search over pairings starts with the probe and then gets as much time as the
+// move search. One of its positions costs about as much as this many of the move search's.
+constexpr std::uint64_t LearnerCost = 100;
+// The positions of its shortest run.
+constexpr std::uint64_t LearnerUnit = 64;
 
 // The deep search in the first order starts once the short ones have looked at this many
 // positions (most wins are found before), and then gets twice their nodes.
@@ -84,18 +92,35 @@ public:
         State start{Table.Start(), Table.FreeTiles(Table.Start()), {}, Table.Start()};
         start.Open.fill(AllPairings);
         Outcome o = Outcome::Aborted;
-        bool probed = false;
+        std::optional<PairingLearner> learner;
         std::uint64_t lubySpent = 0, deepSpent = 0, deepLength = AttemptUnit;
-        unsigned lubyStep = 0;
-        while (o == Outcome::Aborted && Nodes < Limits.NodeBudget) {
+        unsigned lubyStep = 0, learnerStep = 0;
+        const auto spent = [&] { return Nodes + (learner ? learner->Nodes() * LearnerCost : 0); };
+        while (o == Outcome::Aborted && spent() < Limits.NodeBudget) {
             if (Limits.Stop.stop_requested()) break;
-            // A deal that resists the first attempts gets the dearer check once.
-            if (!probed && Nodes >= ProbeAfter) {
-                probed = true;
+            // A deal that resists the first attempts gets the dearer check once, and the
+            // learning search.
+            if (!learner && Nodes >= ProbeAfter) {
                 if (!Check.Probe(start.Present, start.Open)) {
                     o = Outcome::Lost;
                     break;
                 }
+                learner.emplace(Table, start.Present, start.Open);
+            }
+            if (learner && learner->Nodes() * LearnerCost < Nodes - ProbeAfter) {
+                const std::uint64_t room = (Limits.NodeBudget - spent()) / LearnerCost + 1;
+                switch (learner->Run(std::min(Luby(++learnerStep) * LearnerUnit, room), Limits.Stop)) {
+                case PairingLearner::Outcome::Won:
+                    Path = learner->Pairs();
+                    o = Outcome::Won;
+                    break;
+                case PairingLearner::Outcome::Lost:
+                    o = Outcome::Lost;
+                    break;
+                case PairingLearner::Outcome::Unknown:
+                    break;
+                }
+                continue;
             }
             const bool deep = lubySpent >= DeepAfter && deepSpent < DeepShare * lubySpent;
             std::uint64_t length;
@@ -108,13 +133,13 @@ public:
                 length = Luby(lubyStep) * AttemptUnit;
                 Order = lubyStep - 1;
             }
-            AttemptLimit = std::min(Limits.NodeBudget, Nodes + length);
+            AttemptLimit = Nodes + std::min(Limits.NodeBudget - spent(), length);
             const std::uint64_t before = Nodes;
             Path.clear();
             o = Visit(start);
             (deep ? deepSpent : lubySpent) += Nodes - before;
         }
-        result.Nodes = Nodes;
+        result.Nodes = Nodes + (learner ? learner->Nodes() : 0);
         result.Answer = o == Outcome::Won    ? Verdict::Winnable
                         : o == Outcome::Lost ? Verdict::NotWinnable
                                              : Verdict::Unknown;
