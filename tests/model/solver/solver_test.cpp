@@ -13,6 +13,7 @@
 #include "platform/ticks.h"
 #include "solver/blocker_table.h"
 #include "solver/pairing_check.h"
+#include "solver/pairing_learner.h"
 #include "solver/solver.h"
 #include "support/layout_builder.h"
 #include "support/test_paths.h"
@@ -171,6 +172,33 @@ TEST_P(SmallBoards, PairingChecksNeverCallAWinnableDealLost) {
     EXPECT_LE(probeSees, lost) << layout.Name;
 }
 
+// The learning search over pairings on its own, from no knowledge and from what the probe
+// leaves open: the same verdict as the exhaustive search, and wins that replay.
+TEST_P(SmallBoards, LearnerAgreesWithExhaustiveSearch) {
+    const SmallLayout layout = SmallLayouts()[static_cast<size_t>(GetParam())];
+    for (std::int32_t seed = 1; seed <= 2000; ++seed) {
+        const Board b = Deal(layout.Map, seed);
+        const BlockerTable table(b, layout.Vertical);
+        const bool truth = Exhaustive(b, layout.Vertical).Clears();
+        OpenPairings all, probed;
+        all.fill(AllPairings);
+        probed.fill(AllPairings);
+        if (!PairingCheck(table).Probe(table.Start(), probed)) {
+            ASSERT_FALSE(truth) << layout.Name << " seed " << seed;
+            probed = all;
+        }
+        for (const OpenPairings& open : {all, probed}) {
+            PairingLearner learner(table, table.Start(), open);
+            const PairingLearner::Outcome o = learner.Run(1'000'000, {});
+            ASSERT_EQ(o, truth ? PairingLearner::Outcome::Won : PairingLearner::Outcome::Lost)
+                << layout.Name << (layout.Vertical ? " vertical" : "") << " seed " << seed;
+            if (truth) {
+                ASSERT_TRUE(Replays(b, layout.Vertical, learner.Pairs())) << layout.Name << seed;
+            }
+        }
+    }
+}
+
 // The pyramid under the standard rule, the rows under both.
 INSTANTIATE_TEST_SUITE_P(Solver, SmallBoards, ::testing::Values(0, 1, 2));
 
@@ -299,6 +327,34 @@ TEST(Solver, WinnableDealsAreFoundWinnable) {
             EXPECT_TRUE(Replays(b, false, r.Pairs)) << name;
         }
     }
+}
+
+// On full deals, the learning search alone, in short runs that each start again from the top
+// with what the earlier ones learnt, against the whole solver's verdicts.
+TEST(Solver, LearnerAgreesWithTheSolverOnTraditionalDeals) {
+    const LayoutMap map = Shipped("Traditional");
+    int won = 0, lost = 0;
+    for (std::int32_t seed = 1; seed <= 60; ++seed) {
+        const Board b = Deal(map, seed);
+        const SolveResult r = Solve(b, false);
+        ASSERT_NE(r.Answer, Verdict::Unknown) << "seed " << seed;
+        const BlockerTable table(b, false);
+        OpenPairings open;
+        open.fill(AllPairings);
+        PairingLearner learner(table, table.Start(), open);
+        PairingLearner::Outcome o = PairingLearner::Outcome::Unknown;
+        for (int run = 0; run < 200 && o == PairingLearner::Outcome::Unknown; ++run)
+            o = learner.Run(64, {});
+        ASSERT_NE(o, PairingLearner::Outcome::Unknown) << "seed " << seed;
+        ASSERT_EQ(o == PairingLearner::Outcome::Won, r.Answer == Verdict::Winnable)
+            << "seed " << seed;
+        if (o == PairingLearner::Outcome::Won) {
+            ASSERT_TRUE(Replays(b, false, learner.Pairs())) << "seed " << seed;
+        }
+        (o == PairingLearner::Outcome::Won ? won : lost) += 1;
+    }
+    EXPECT_GT(won, 40);
+    EXPECT_GT(lost, 0) << "the first 60 deals hold lost ones";
 }
 
 TEST(Solver, BudgetAndStopRequestGiveUnknown) {
