@@ -23,7 +23,7 @@ bool Holds(std::uint8_t open, std::uint8_t ways) {
 
 PairingLearner::PairingLearner(const BlockerTable& table, const TileBits& present,
                                const OpenPairings& open)
-    : Table(table), Present(present) {
+    : Table(table), Present(present), PresentFree(table.FreeTiles(present)) {
     for (int g = 0; g < GroupCount; ++g) {
         const unsigned m = present.Group(g);
         const int count = CountBits4(m);
@@ -61,36 +61,47 @@ bool PairingLearner::BlockedIn(int tile, const TileBits& set) const {
 // in it, or goes with a partner that is. The fewer its tiles, the more positions its rule
 // speaks for.
 TileBits PairingLearner::Knot(const TileBits& stuck, const Ways& ways) const {
-    const auto close = [&](TileBits t) {
-        for (bool again = true; again;) {
-            again = false;
-            t.ForEach([&](int x) {
-                if (BlockedIn(x, t)) return;
+    // Drops the tiles of `check` that could leave first, then those that this lets go, until
+    // what is left holds itself.
+    const auto close = [&](TileBits t, TileBits check) {
+        while (!check.Empty()) {
+            TileBits next;
+            check.ForEach([&](int x) {
+                if (!t.Has(x) || BlockedIn(x, t)) return;
                 const int p = Partner(x, ways);
                 if (p != 0 && t.Has(p) && BlockedIn(p, t)) return;
                 t.Drop(x);
-                again = true;
+                // Tiles that x blocked, their partners, and its own partner may now go too.
+                (Table.Of(x).Affects & t).ForEach([&](int y) {
+                    next.Add(y);
+                    if (const int q = Partner(y, ways)) next.Add(q);
+                });
+                if (p != 0) next.Add(p);
             });
+            check = next & t;
         }
         return t;
     };
-    TileBits knot = close(stuck);
+    TileBits knot = close(stuck, stuck);
     stuck.ForEach([&](int u) {
         if (!knot.Has(u)) return;
-        TileBits smaller = knot;
+        TileBits smaller = knot, check = Table.Of(u).Affects;
         smaller.Drop(u);
-        smaller = close(smaller);
+        check.ForEach([&](int y) {
+            if (const int q = Partner(y, ways)) check.Add(q);
+        });
+        if (const int p = Partner(u, ways)) check.Add(p);
+        smaller = close(smaller, check & smaller);
         if (!smaller.Empty()) knot = smaller;
     });
     return knot;
 }
 
 bool PairingLearner::Clear(const Ways& ways, Rule& knot) {
-    TileBits left = Present;
+    TileBits left = Present, free = PresentFree;
     Clearing.clear();
     std::uint8_t round = 0;
     for (;;) {
-        const TileBits free = Table.FreeTiles(left);
         TileBits gone;
         free.ForEach([&](int x) {
             if (gone.Has(x)) return;
@@ -107,6 +118,13 @@ bool PairingLearner::Clear(const Ways& ways, Rule& knot) {
         });
         if (gone.Empty()) break;
         left = left.Without(gone);
+        free = free.Without(gone);
+        // Only the neighbours of the tiles gone can have come free.
+        TileBits near;
+        gone.ForEach([&](int x) { near |= Table.Of(x).Affects; });
+        (near & left).Without(free).ForEach([&](int y) {
+            if (Table.IsFree(y, left)) free.Add(y);
+        });
         if (round < 254) ++round;
     }
     if (left.Empty()) return true;

@@ -73,7 +73,7 @@ private:
     TileBits Knot(const TileBits& stuck, const Ways& ways) const;
 
     const BlockerTable& Table;
-    TileBits Present;
+    TileBits Present, PresentFree;
     Ways Root{};                           // the pairings some win may use, by group
     std::array<std::uint8_t, TileCount + 1> Fixed{}; // partners known from the start
     std::vector<Literal> Literals;         // every rule's literals, one rule after another

@@ -2,7 +2,8 @@
 // without branching, pairings that no win can use are struck off (a position where a group has
 // none left is lost, and a group with one left has its pairs settled), and lost positions are
 // remembered. A pair tried and lost is never played by a win, so its pairing is struck for the
-// moves tried after it.
+// moves tried after it. A deal that resists shares its time with the learning search over
+// pairings, which proves most hard deals lost, and finds some wins, far sooner.
 #include "solver/solver.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ constexpr std::uint64_t AttemptUnit = 1000;
 
 // The learning search over pairings starts with the probe and then gets as much time as the
 // move search. One of its positions costs about as much as this many of the move search's.
-constexpr std::uint64_t LearnerCost = 100;
+constexpr std::uint64_t LearnerCost = 50;
 // The positions of its shortest run.
 constexpr std::uint64_t LearnerUnit = 64;
 

@@ -20,7 +20,7 @@ struct SolvePair {
 struct SolveResult {
     Verdict Answer = Verdict::Unknown;
     std::vector<SolvePair> Pairs; // when winnable: every pair, in the order to remove them
-    std::uint64_t Nodes = 0;      // positions the search looked at
+    std::uint64_t Nodes = 0;      // positions the searches looked at
 };
 
 // About ten seconds of one core at most (the lost-position table stays under 50 MB): the game
@@ -28,6 +28,8 @@ struct SolveResult {
 inline constexpr std::uint64_t DefaultNodeBudget = 20'000'000;
 
 struct SolveLimits {
+    // In positions of the move search; a position of the learning search counts as the many
+    // it costs as much as.
     std::uint64_t NodeBudget = DefaultNodeBudget;
     std::stop_token Stop; // a stop request ends the search with Unknown
 };
