@@ -131,17 +131,16 @@ MainWindow::MainWindow(const DataPaths& paths, const Ticks& ticks, QWidget* pare
     timerColumns_.setInterval(12);
     timerColumns_.setTimerType(Qt::PreciseTimer);
     connect(&timerColumns_, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    removalTimer_.setInterval(15);
-    removalTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&removalTimer_, &QTimer::timeout, this, [this] {
-        if (!animationStep_ || !animationStep_()) FinishRemovalAnimation();
+    animation_ = std::make_unique<BoardAnimation>(*game_picture_, [this] {
+        view_.PathFound = false;
+        game_picture_->SetSource(&renderer_->BoardBitmap());
+        game_->RemovalAnimationDone();
     });
 }
 
 MainWindow::~MainWindow() {
     timerClassic_.stop();
     timerColumns_.stop();
-    removalTimer_.stop();
 }
 
 const QImage& MainWindow::BoardBitmap() const {

@@ -23,6 +23,7 @@
 #include "presentation/board_view.h"
 #include "presentation/clicko.h"
 #include "presentation/tileset.h"
+#include "ui/core/board_animation.h"
 #include "ui/language/messages.h"
 
 class QActionGroup;
@@ -138,9 +139,9 @@ public:
     QMenu* LanguageMenu() const;
     // A resize whose layout has not run yet.
     bool ResizePending() const { return resizePending_; }
-    bool RemovalAnimating() const { return animationRenderer_ != nullptr; }
+    bool RemovalAnimating() const { return animation_->Running(); }
     // Runs the removal animation to its end at once.
-    void FinishRemovalAnimation();
+    void FinishRemovalAnimation() { animation_->Finish(); }
 
     // --- Frontend
     void PlayWave(std::string_view name) override;
@@ -280,8 +281,7 @@ private:
     void ButtonUp(QMouseEvent* event);
     void Temps();
     void Timer1Timer();
-    bool RemovalStep();
-    void StartAnimation(int stepMilliseconds, std::function<bool()> step);
+    void StartAnimation(const BoardAnimation::Setup& setup, int stepMilliseconds);
     void ApplicationStateChanged(Qt::ApplicationState state);
 
     // Painting (main_window_frontend.cpp)
@@ -331,15 +331,8 @@ private:
     std::future<TilesetPictureFile> tilesetDecoding_;
     std::future<QImage> backgroundDecoding_;
 
-    // The animation on show: the removal's two tiles slide as overlays, one column per step,
-    // or a Rivers tile moves along its path on a copy of the board. Each timer tick runs
-    // animationStep_, which says whether more steps follow.
-    RemovalAnimation removal_;
-    int removalStep_ = 0;
-    QTimer removalTimer_;
-    std::function<bool()> animationStep_;
-    Board animationBoard_;
-    std::unique_ptr<BoardRenderer> animationRenderer_;
+    // The removal's two tiles sliding off, or a Rivers tile moving along its path.
+    std::unique_ptr<BoardAnimation> animation_;
 
     // Cursors "HAND" and "HAND2"
     QCursor hand_;

@@ -108,7 +108,7 @@ void MainWindow::SyncView() {
 
 void MainWindow::Present(const QRect& area) {
     if (game_picture_->Source() != &renderer_->BoardBitmap()) {
-        if (animationRenderer_ && game_picture_->Source() == &animationRenderer_->BoardBitmap())
+        if (animation_->Running() && game_picture_->Source() == animation_->Picture())
             return; // the animation shows its own picture until it ends
         game_picture_->SetSource(&renderer_->BoardBitmap());
         return;
@@ -297,7 +297,7 @@ void MainWindow::ApplyMode(const ModeEffects& e) {
     if (!e.TimerColumns) timerColumns_.stop();
     const bool animatedScreens = game_->Settings().AnimatePause && e.TimerColumns &&
                                  (e.Mode == GameMode::Welcome || e.Mode == GameMode::Paused);
-    if (!animatedScreens && !animationRenderer_) game_picture_->ClearOverlays();
+    if (!animatedScreens && !animation_->Running()) game_picture_->ClearOverlays();
     if (e.RestartCursorAnimation) {
         pressedCursor_ = false;
         ApplyCursor();

@@ -215,13 +215,29 @@ void MainWindow::AnimateRemoval(const RemovalAnimation& animation) {
         game_->RemovalAnimationDone();
         return;
     }
-    removal_ = animation;
-    removalStep_ = 0;
-    // The board as it will be once the pair has gone, under the sliding copies.
-    animationBoard_ = game_->TheBoard();
-    for (const TileSlide& slide : animation.Tiles)
-        animationBoard_.RemoveTile(slide.Tile);
-    StartAnimation(15, [this] { return RemovalStep(); });
+    // The board as it will be once the pair has gone, under the sliding tiles, which move as
+    // overlays one column a step.
+    StartAnimation(
+        [this, animation](Board& copy) -> BoardAnimation::Step {
+            for (const TileSlide& slide : animation.Tiles)
+                copy.RemoveTile(slide.Tile);
+            return [this, animation, step = 0](BoardRenderer&) mutable {
+                if (++step > animation.Steps) return false;
+                const BoardGeometry& g = game_->Geometry();
+                std::vector<GamePicture::Overlay> overlays;
+                for (const TileSlide& slide : animation.Tiles) {
+                    if (slide.Direction == 0) continue;
+                    const int column = slide.ColumnAt(step);
+                    if (column <= 0 || column >= BoardColumns) continue; // gone past the side
+                    overlays.push_back({TilePicture(slide.Tile),
+                                        QPoint(g.CoordX(column - 1, BoardLevels - 1) - TileSide,
+                                               g.CoordY(slide.From.Row - 1, BoardLevels - 1))});
+                }
+                game_picture_->SetOverlays(std::move(overlays));
+                return true;
+            };
+        },
+        15);
 }
 
 void MainWindow::AnimateRiverSlide(const RiverSlide& slide) {
@@ -232,58 +248,18 @@ void MainWindow::AnimateRiverSlide(const RiverSlide& slide) {
     }
     // No selection or hint marks while the found path is shown.
     view_.PathFound = true;
-    animationBoard_ = game_->TheBoard();
-    auto show = std::make_shared<RiverSlideShow>(slide, animationBoard_);
-    StartAnimation(RiverSlideStepMs, [this, show] { return show->Step(*animationRenderer_); });
+    StartAnimation(
+        [slide](Board& copy) -> BoardAnimation::Step {
+            auto show = std::make_shared<RiverSlideShow>(slide, copy);
+            return [show](BoardRenderer& renderer) { return show->Step(renderer); };
+        },
+        RiverSlideStepMs);
 }
 
-// Paints the animation's own board picture, shows it, runs the first step and lets the timer
-// run the others.
-void MainWindow::StartAnimation(int stepMilliseconds, std::function<bool()> step) {
+void MainWindow::StartAnimation(const BoardAnimation::Setup& setup, int stepMilliseconds) {
     SyncView();
-    animationRenderer_ =
-        std::make_unique<BoardRenderer>(animationBoard_, game_->Geometry(), tileset_, view_);
-    animationRenderer_->Resize(pictureSize_);
-    animationRenderer_->SetBackground(backgroundBitmap_);
-    animationRenderer_->FullRedraw();
-    game_picture_->SetSource(&animationRenderer_->BoardBitmap());
-    // Each step shows before the next.
-    animationRenderer_->Hooks.Present = [this](const QRect& area) { game_picture_->repaint(area); };
-    animationStep_ = std::move(step);
-    if (!animationStep_()) {
-        FinishRemovalAnimation();
-        return;
-    }
-    removalTimer_.setInterval(stepMilliseconds);
-    removalTimer_.start();
-}
-
-bool MainWindow::RemovalStep() {
-    ++removalStep_;
-    if (removalStep_ > removal_.Steps) return false;
-    const BoardGeometry& g = game_->Geometry();
-    std::vector<GamePicture::Overlay> overlays;
-    for (const TileSlide& slide : removal_.Tiles) {
-        if (slide.Direction == 0) continue;
-        const int column = slide.ColumnAt(removalStep_);
-        if (column <= 0 || column >= BoardColumns) continue; // gone past the side
-        overlays.push_back(
-            {TilePicture(slide.Tile), QPoint(g.CoordX(column - 1, BoardLevels - 1) - TileSide,
-                                             g.CoordY(slide.From.Row - 1, BoardLevels - 1))});
-    }
-    game_picture_->SetOverlays(std::move(overlays));
-    return true;
-}
-
-void MainWindow::FinishRemovalAnimation() {
-    if (!animationRenderer_) return;
-    removalTimer_.stop();
-    animationStep_ = nullptr;
-    view_.PathFound = false;
-    game_picture_->ClearOverlays();
-    game_picture_->SetSource(&renderer_->BoardBitmap());
-    animationRenderer_.reset();
-    game_->RemovalAnimationDone();
+    animation_->Start(game_->TheBoard(), setup, game_->Geometry(), tileset_, view_, pictureSize_,
+                      backgroundBitmap_, stepMilliseconds);
 }
 
 // A tile as the board shows it, transparent where the mask cell is white.
