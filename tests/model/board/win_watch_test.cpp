@@ -156,5 +156,27 @@ TEST_F(WinWatchTest, WinningHintOnALostGameSaysSoAndCostsNothing) {
     EXPECT_EQ(Tavuri.Play().Clock.PenaltySeconds, 0);
 }
 
+// Rivers shares Solitaire's play but not its free rule: the watch must stay out of it, or it
+// calls every deal lost by a rule that is not the game's.
+TEST_F(WinWatchTest, RiversIsNotWatched) {
+    Tavuri.Settings().TellWhenLost = true;
+    for (const Sender sender : {Sender::RiversEasy, Sender::RiversHard}) {
+        Tavuri.FourRivers(sender);
+        ASSERT_EQ(Tavuri.Mode(), GameMode::Rivers);
+        const std::string before = Status();
+        const std::int32_t penalty = Tavuri.Play().Clock.PenaltySeconds;
+        WinWatch& watch = Tavuri.GameAs<Solitaire>(GameMode::Rivers)->Winning();
+        Tick();
+        watch.Settle();
+        EXPECT_EQ(Status(), before) << "no notice";
+        Tavuri.WinningHint();
+        Tick();
+        watch.Settle();
+        EXPECT_EQ(Status(), before);
+        EXPECT_EQ(Tavuri.Play().Clock.PenaltySeconds, penalty);
+        EXPECT_EQ(Tavuri.Play().HintTile1, 0);
+    }
+}
+
 } // namespace
 } // namespace tavuri

@@ -32,6 +32,9 @@ public:
     void Hint() override;
     // Swaps within each level; always 40 seconds.
     void Shuffle() override;
+    // The solver knows Solitaire's free rule, not the paths of Rivers: it has nothing to say here.
+    void Tick() override {}
+    void WinningHint() override {}
     // A saved game: Rivers without a deal, its category from the board's size.
     bool SaveTo(SavedGame& game) const override;
     void LoadFrom(const SavedGame& game) override;
