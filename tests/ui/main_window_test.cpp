@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -282,6 +283,46 @@ TEST_F(MainWindowTest, PictureDialogsReopenWhereThePlayerChoseLastTime) {
         ASSERT_EQ(opened.size(), 2u);
         EXPECT_EQ(fs::path(opened[0].toStdString()), dir.Path() / c.Shipped);
         EXPECT_EQ(fs::path(opened[1].toStdString()), dir.Path() / "Mine");
+    }
+}
+
+// A picture that cannot be read is said so, and forgotten: the next "Load from disk" asks
+// again instead of failing on the same file, and the picture shown before stays.
+TEST_F(MainWindowTest, AnUnreadablePictureFromDiskIsForgotten) {
+    Start();
+    fs::create_directories(dir.Path() / "Mine");
+    for (const char* name : {"Bad.bmp", "Bad.jpg"}) {
+        std::ofstream out(dir.Path() / "Mine" / name);
+        out << "not a picture";
+    }
+    struct Case {
+        const char* Item;
+        const char* Picture;
+    };
+    for (const Case& c : {Case{"Load1", "Bad.bmp"}, Case{"LoadBackground", "Bad.jpg"}}) {
+        SCOPED_TRACE(c.Item);
+        const QString picture = QString::fromStdString(dir.File("Mine/") + c.Picture);
+        QAction* shown = window->Command(c.Item)->actionGroup()->checkedAction();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(shown, window->Command(c.Item));
+        const QImage before = window->BoardBitmap().copy();
+        int dialogs = 0;
+        for (int i = 0; i < 2; ++i) {
+            answers.Seen.clear();
+            answers.Classes.clear();
+            answers.WhileOpen = [&] {
+                if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                    ++dialogs;
+                    dialog->selectFile(picture);
+                }
+            };
+            window->Command(c.Item)->trigger();
+            QTest::qWait(50);
+            EXPECT_EQ(answers.Count("QMessageBox"), 1) << "the failure is said each time";
+            EXPECT_EQ(window->Command(c.Item)->actionGroup()->checkedAction(), shown);
+            EXPECT_EQ(window->BoardBitmap(), before);
+        }
+        EXPECT_EQ(dialogs, 2) << "the file chooser opens every time";
     }
 }
 

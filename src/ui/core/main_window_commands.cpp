@@ -246,6 +246,16 @@ void MainWindow::BackgroundItemClick(int position) {
     r.Background = position;
     Check(backgroundItems_, position);
     LoadBackground();
+    if (position == BackgroundFromDiskItem && r.Background != position) {
+        // The picture could not be read, and the message said why. It is forgotten, so that
+        // the next "Load from disk" asks for another, and a shipped picture shown before stays.
+        r.LastLoadedBackground.clear();
+        if (before != BackgroundFromDiskItem && before != BackgroundSolidItem) {
+            r.Background = before;
+            Check(backgroundItems_, before);
+            LoadBackground();
+        }
+    }
     game_->FullRedraw();
     if (game_->Mode() >= GameMode::Welcome) ShowFond();
 }
@@ -253,6 +263,7 @@ void MainWindow::BackgroundItemClick(int position) {
 void MainWindow::TilesetItemClick(int position) {
     ResourceChoices& r = prefs_.Resources;
     const int before = r.Tileset;
+    const std::string lastLoaded = r.LastLoadedTileset;
     std::string path = catalogue_.TilesetPath(position);
     if (position == TilesetFromDiskItem || path.empty() || !FileExists(path)) {
         path = r.LastLoadedTileset;
@@ -278,6 +289,8 @@ void MainWindow::TilesetItemClick(int position) {
     std::string error;
     const TilesetPictureFile picture = ReadTilesetPictureFile(path, &error);
     if (picture.Picture.isNull()) {
+        // Forgotten, so that the next "Load from disk" asks for another file.
+        if (r.LastLoadedTileset == path) r.LastLoadedTileset = lastLoaded == path ? "" : lastLoaded;
         Check(tilesetItems_, before);
         ShowMessage(error);
         return;
