@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cctype>
+#include <vector>
 
 #include "board/tile_set.h"
 #include "core/texts.h"
@@ -144,6 +145,28 @@ private:
     size_t Pos = 0;
 };
 
+// Back puts each removed tile back where its record says: a record must name a tile that is
+// off the board, once, and a place on the board; in Solitaire, where no tile ever moves, that
+// place is still empty and no other record names it. The last record is the slot the next
+// removal fills.
+bool HistoryFitsBoard(const SavedBoard& b, const std::bitset<TileCount + 1>& onBoard,
+                      SavedKind kind) {
+    std::bitset<TileCount + 1> removed;
+    std::vector<bool> placeUsed(SavedBoard::CellCount, false);
+    for (size_t k = 0; k + 1 < b.History.size(); ++k) {
+        const MoveRecord& r = b.History[k];
+        if (r.Tile < 1 || onBoard[r.Tile] || removed[r.Tile]) return false;
+        removed[r.Tile] = true;
+        const TilePosition& p = r.Place;
+        if (p.Column < 1 || p.Row < 1 || p.Level < 1) return false;
+        if (kind != SavedKind::Solitaire) continue;
+        const auto place = static_cast<size_t>(SavedBoard::Index(p.Column, p.Row, p.Level));
+        if (b.Cells[place] != 0 || placeUsed[place]) return false;
+        placeUsed[place] = true;
+    }
+    return true;
+}
+
 std::string ReadBoard(FieldReader& in, SavedBoard& b, SavedKind kind) {
     b.TilesLeft = in.Number(3);
     b.TilesAtStart = in.Number(3);
@@ -180,6 +203,7 @@ std::string ReadBoard(FieldReader& in, SavedBoard& b, SavedKind kind) {
             r.Tile = static_cast<std::uint8_t>(tile);
             b.History.push_back(r);
         }
+        if (in.Problem.empty() && !HistoryFitsBoard(b, seen, kind)) in.Fail(texts::DamagedHistory);
     }
     return in.Problem;
 }

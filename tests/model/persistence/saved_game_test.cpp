@@ -203,6 +203,32 @@ const DamageCase DamageCases[] = {
          return b;
      },
      "This saved game is damaged and cannot be loaded: a history record is out of range."},
+    // Back would put these tiles back: nothing, a tile still on the board, one tile twice, a
+    // place outside the board.
+    {"HistoryTileZero",
+     [](std::string b) {
+         b[DataStart + 3414 + 2] = Scrambled('0');
+         return b;
+     },
+     "This saved game is damaged and cannot be loaded: a history record is out of range."},
+    {"HistoryTileOnTheBoard",
+     [](std::string b) {
+         b[DataStart + 3414 + 1] = Scrambled('1'); // tile 11
+         return b;
+     },
+     "This saved game is damaged and cannot be loaded: a history record is out of range."},
+    {"HistoryTileTwice",
+     [](std::string b) {
+         b[DataStart + 3414 + 9 + 2] = Scrambled('1'); // the second record names tile 1 again
+         return b;
+     },
+     "This saved game is damaged and cannot be loaded: a history record is out of range."},
+    {"HistoryPlaceZero",
+     [](std::string b) {
+         b[DataStart + 3414 + 4] = Scrambled('0'); // column 00
+         return b;
+     },
+     "This saved game is damaged and cannot be loaded: a history record is out of range."},
 };
 
 class SavedGameDamage : public ::testing::TestWithParam<DamageCase> {};
@@ -216,6 +242,23 @@ TEST_P(SavedGameDamage, IsRefusedWithItsMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Files, SavedGameDamage, ::testing::ValuesIn(DamageCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A Solitaire tile never moves, so its place stays empty once it has gone; Rivers slides
+// other tiles into it.
+TEST(SavedGameFormat, ARemovedTilesPlaceIsEmptyInSolitaireOnly) {
+    SavedGame g = RiversAfterTenRemovals();
+    g.Board.History[3].Place = {24, 5, 1}; // where tile 11 lies
+    EXPECT_TRUE(ParseSavedGame(FormatSavedGame(g)).Game) << "Rivers";
+    g.Kind = SavedKind::Solitaire;
+    g.LayoutPath = "Layouts\\Arena.lay";
+    const SavedGameRead taken = ParseSavedGame(FormatSavedGame(g));
+    EXPECT_FALSE(taken.Game);
+    EXPECT_NE(taken.Problem.find("history record"), std::string::npos) << taken.Problem;
+    g.Board.History[3].Place = g.Board.History[2].Place; // two tiles from one place
+    EXPECT_FALSE(ParseSavedGame(FormatSavedGame(g)).Game);
+    g.Board.History[3].Place = {10, 5, 1}; // its own place again
+    EXPECT_TRUE(ParseSavedGame(FormatSavedGame(g)).Game) << "Solitaire";
+}
 
 TEST(SavedGameFormat, SolitaireLayoutMustBeAPlainNameInTheLayoutsDirectory) {
     SavedGame g = RiversAfterTenRemovals();
