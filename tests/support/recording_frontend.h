@@ -112,8 +112,10 @@ public:
     std::optional<std::string> AskFileName(const FileDialogRequest& request) override {
         FileDialogs.push_back(request);
         Log.push_back(std::string(request.Save ? "SaveDialog " : "OpenDialog ") + request.Title);
+        if (WhileFileDialogOpen) WhileFileDialogOpen();
         return FileAnswer;
     }
+    std::function<void()> WhileFileDialogOpen;
     void ShowGameBoxes(bool shown) override {
         BoxesShown.push_back(shown);
         Log.push_back(shown ? "ShowGameBoxes" : "HideGameBoxes");

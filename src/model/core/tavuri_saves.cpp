@@ -31,17 +31,20 @@ void TTavuri::SaveGameClick(SaveSender sender) {
         path = Vars.Paths.SavegameDir() + QuickSaveName;
     } else {
         Window.ShowGameBoxes(false);
+        // The clock stops while the player chooses, as for every dialog.
+        CheckPause();
         const std::optional<std::string> chosen = Window.AskFileName(
             {true, GetMessage(texts::SaveGameTitle), GetMessage(texts::GameFilesFilter),
              texts::GameFilesPattern, Vars.Paths.SavegameDir()});
-        if (!chosen || chosen->empty()) {
-            Window.ShowGameBoxes(true);
-            return;
+        bool go = chosen && !chosen->empty();
+        if (go) {
+            path = WithSavedGameExtension(*chosen);
+            go = !FileExists(path) ||
+                 Window.AskYesNo(GetMessage(texts::PleaseConfirm),
+                                 GetMessage(texts::FileExistsQuestion) + " " + path + " ?");
         }
-        path = WithSavedGameExtension(*chosen);
-        if (FileExists(path) &&
-            !Window.AskYesNo(GetMessage(texts::PleaseConfirm),
-                             GetMessage(texts::FileExistsQuestion) + " " + path + " ?")) {
+        UnCheckPause();
+        if (!go) {
             Window.ShowGameBoxes(true);
             return;
         }
@@ -82,9 +85,11 @@ void TTavuri::LoadGameClick(SaveSender sender, const std::string& firstArgument)
             return;
         }
     } else {
+        CheckPause();
         const std::optional<std::string> chosen = Window.AskFileName(
             {false, GetMessage(texts::LoadGameTitle), GetMessage(texts::GameFilesFilter),
              texts::GameFilesPattern, Vars.Paths.SavegameDir()});
+        UnCheckPause();
         if (!chosen || chosen->empty()) {
             Window.ShowGameBoxes(true);
             return;

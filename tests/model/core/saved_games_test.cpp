@@ -395,5 +395,23 @@ TEST_F(SavedGamesTest, MissingLayoutMessageNamesItsPath) {
                                              "Gone.lay) isn't in your Layouts directory.");
 }
 
+// The game is paused while the file dialogs are open, as for every dialog, and goes on after.
+TEST_F(SavedGamesTest, TheClockStopsWhileAFileIsChosen) {
+    Tavuri.Settings().GoCheckPause = true;
+    StartSpecific(1, 3);
+    ASSERT_EQ(Tavuri.Mode(), GameMode::Solitaire);
+    std::vector<GameMode> during;
+    Front.WhileFileDialogOpen = [&] { during.push_back(Tavuri.Mode()); };
+    SaveAs(SavePath("paused.tav"));
+    EXPECT_EQ(Tavuri.Mode(), GameMode::Solitaire);
+    EXPECT_TRUE(std::filesystem::exists(SavePath("paused.tav")));
+    Front.FileAnswer.reset(); // the player cancels
+    Tavuri.LoadGameClick(SaveSender::Menu);
+    EXPECT_EQ(Tavuri.Mode(), GameMode::Solitaire);
+    LoadFrom(SavePath("paused.tav"));
+    EXPECT_EQ(Tavuri.Mode(), GameMode::Solitaire);
+    EXPECT_EQ(during, std::vector<GameMode>(3, GameMode::Inactive));
+}
+
 } // namespace
 } // namespace tavuri
