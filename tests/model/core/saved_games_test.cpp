@@ -366,6 +366,8 @@ protected:
 
 TEST_P(SavedGameRefused, WithItsMessageAndTheRunningGameUntouched) {
     Dir.Write("Layouts/Broken.lay", "Tavuri 3.0\r\nBroken\r\n0101");
+    // The pause around the dialog redraws the board when it ends; only the load is watched here.
+    Tavuri.Settings().GoCheckPause = false;
     StartSpecific(1, 321);
     RemoveHintedPair();
     Wait(3'000);
