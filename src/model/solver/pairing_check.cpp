@@ -98,7 +98,6 @@ bool PairingCheck::Settle(const TileBits& present, OpenPairings& open, const Til
             partner[static_cast<size_t>(GroupTile(g, k))] =
                 static_cast<std::uint8_t>(p == 0 ? 0 : GroupTile(g, PairingPartner[p][k]));
     };
-    const auto single = [](unsigned m) { return m != 0 && (m & (m - 1)) == 0; };
     const auto pairingOfMask = [](unsigned m) { return m == 1 ? 1 : m == 2 ? 2 : 3; };
 
     for (int g = 0; g < GroupCount; ++g) {
@@ -110,7 +109,7 @@ bool PairingCheck::Settle(const TileBits& present, OpenPairings& open, const Til
             const int y = GroupTile(g, std::countr_zero(m & (m - 1)));
             partner[static_cast<size_t>(x)] = static_cast<std::uint8_t>(y);
             partner[static_cast<size_t>(y)] = static_cast<std::uint8_t>(x);
-        } else if (count == 4 && single(open[static_cast<size_t>(g)])) {
+        } else if (count == 4 && Settled(open[static_cast<size_t>(g)])) {
             setPairing(g, pairingOfMask(open[static_cast<size_t>(g)]));
         }
     }
@@ -134,7 +133,7 @@ bool PairingCheck::Settle(const TileBits& present, OpenPairings& open, const Til
             }
             if (count != 4) continue;
             std::uint8_t& o = open[static_cast<size_t>(g)];
-            const bool wasSingle = single(o);
+            const bool wasSettled = Settled(o);
             for (int p = 1; p <= 3; ++p) {
                 if (!(o & (1u << (p - 1)))) continue;
                 if (!all && !proof[static_cast<size_t>(p)].Meets(pending)) continue;
@@ -152,9 +151,9 @@ bool PairingCheck::Settle(const TileBits& present, OpenPairings& open, const Til
                 if (!ok) o = static_cast<std::uint8_t>(o & ~(1u << (p - 1)));
             }
             if (o == 0) return false;
-            setPairing(g, single(o) ? pairingOfMask(o) : 0);
+            setPairing(g, Settled(o) ? pairingOfMask(o) : 0);
             // A pairing settled now is a new fact for the proofs that looked at its tiles.
-            if (single(o) && !wasSingle)
+            if (Settled(o) && !wasSettled)
                 for (int k = 0; k < 4; ++k)
                     next.Add(GroupTile(g, k));
         }

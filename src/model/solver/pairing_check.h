@@ -32,6 +32,11 @@ inline int PairingOf(int j, int k) {
 using OpenPairings = std::array<std::uint8_t, GroupCount>;
 inline constexpr std::uint8_t AllPairings = 7;
 
+// Whether one pairing is left open: the group's pairs are settled.
+inline bool Settled(unsigned open) {
+    return open != 0 && (open & (open - 1)) == 0;
+}
+
 // For each group, the tiles that the last proof about each of its pairs looked at (index 0 for
 // the pair of a group with two tiles left, p for pairing p). A new fact about tiles that a
 // proof never looked at cannot change its outcome, and neither can fewer tiles on the board.

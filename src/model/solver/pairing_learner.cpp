@@ -10,10 +10,6 @@
 namespace tavuri {
 namespace {
 
-bool Single(unsigned m) {
-    return m != 0 && (m & (m - 1)) == 0;
-}
-
 // Whether what a rule says of one group holds for the ways still open to it.
 bool Holds(std::uint8_t open, std::uint8_t ways) {
     return (open & ~ways) == 0;
@@ -47,7 +43,7 @@ int PairingLearner::Partner(int tile, const Ways& ways) const {
     if (const int p = Fixed[static_cast<size_t>(tile)]; p != 0) return p;
     const int g = (tile - 1) / 4;
     const unsigned w = ways[static_cast<size_t>(g)];
-    if (!Single(w) || CountBits4(Present.Group(g)) != 4) return 0;
+    if (!Settled(w) || CountBits4(Present.Group(g)) != 4) return 0;
     return GroupTile(g, PairingPartner[std::countr_zero(w) + 1][(tile - 1) % 4]);
 }
 
@@ -134,7 +130,7 @@ bool PairingLearner::Clear(const Ways& ways, Rule& knot) {
     knot.fill(AllPairings);
     for (int g = 0; g < GroupCount; ++g) {
         const std::uint8_t root = Root[static_cast<size_t>(g)];
-        if (CountBits4(Present.Group(g)) != 4 || Single(root)) continue;
+        if (CountBits4(Present.Group(g)) != 4 || Settled(root)) continue;
         unsigned in = 0;
         for (int k = 0; k < 4; ++k)
             if (t.Has(GroupTile(g, k))) in |= 1u << k;
@@ -324,13 +320,13 @@ std::uint32_t PairingLearner::Learn(const Rule& rule, const State& s) {
             a *= 1e-100;
         Bump *= 1e-100;
     }
-    return static_cast<std::uint32_t>(Starts.size() - 1);
+    return r;
 }
 
 int PairingLearner::Choose(const Ways& ways) const {
     int best = -1;
     for (int g = 0; g < GroupCount; ++g) {
-        if (Single(ways[static_cast<size_t>(g)]) || CountBits4(Present.Group(g)) != 4) continue;
+        if (Settled(ways[static_cast<size_t>(g)]) || CountBits4(Present.Group(g)) != 4) continue;
         if (best < 0 || Activity[static_cast<size_t>(g)] > Activity[static_cast<size_t>(best)])
             best = g;
     }
@@ -370,11 +366,11 @@ PairingLearner::Step PairingLearner::Visit(State s, Rule& why, int depth, int de
         int best = 0, bestCost = 0;
         for (int p = 1; p <= 3; ++p) {
             if (!(s.Open[ug] & 1u << (p - 1))) continue;
-            const auto gap = [&](int j, int k) {
-                return std::abs(Round[static_cast<size_t>(GroupTile(g, j))] -
-                                Round[static_cast<size_t>(GroupTile(g, k))]);
-            };
-            const int cost = gap(0, p) + gap(p == 1 ? 2 : 1, p == 3 ? 2 : 3);
+            // Each pair counted from both its tiles.
+            int cost = 0;
+            for (int k = 0; k < 4; ++k)
+                cost += std::abs(Round[static_cast<size_t>(GroupTile(g, k))] -
+                                 Round[static_cast<size_t>(GroupTile(g, PairingPartner[p][k]))]);
             if (best == 0 || cost < bestCost) {
                 best = p;
                 bestCost = cost;

@@ -68,10 +68,6 @@ std::uint64_t Luby(std::uint64_t i) {
     }
 }
 
-bool Single(unsigned m) {
-    return m != 0 && (m & (m - 1)) == 0;
-}
-
 class Searcher {
 public:
     Searcher(const BlockerTable& table, const SolveLimits& limits)
@@ -195,7 +191,7 @@ private:
                 }
                 if (present != 4) return;
                 const unsigned open = s.Open[static_cast<size_t>(g)];
-                if (Single(open)) {
+                if (Settled(open)) {
                     const int p = std::countr_zero(open) + 1;
                     const unsigned first = 1u | 1u << p;
                     const unsigned pair = (f & first) == first                   ? first
@@ -327,7 +323,7 @@ private:
                 Take(next, mv.A, mv.B);
                 // Two of four going settles how the group pairs off.
                 const unsigned rest = next.Present.Group(g);
-                if (CountBits4(rest) == 2 && !Single(s.Open[static_cast<size_t>(g)])) {
+                if (CountBits4(rest) == 2 && !Settled(s.Open[static_cast<size_t>(g)])) {
                     next.News.Add(GroupTile(g, std::countr_zero(rest)));
                     next.News.Add(GroupTile(g, 3 - std::countl_zero(rest << 28)));
                 }
@@ -342,7 +338,7 @@ private:
                     open = static_cast<std::uint8_t>(open & ~pairing);
                     if (open == 0) break;
                     // Settled pairs are news for the checks below the moves left.
-                    if (Single(open))
+                    if (Settled(open))
                         for (int k = 0; k < 4; ++k)
                             s.News.Add(GroupTile(g, k));
                 }

@@ -20,6 +20,7 @@
 #include "ui/core/game_picture.h"
 #include "ui/core/main_window.h"
 #include "ui/core/welcome_panel.h"
+#include "ui/games/removal_slide_show.h"
 #include "ui/games/river_slide_show.h"
 
 namespace tavuri {
@@ -215,27 +216,12 @@ void MainWindow::AnimateRemoval(const RemovalAnimation& animation) {
         game_->RemovalAnimationDone();
         return;
     }
-    // The board as it will be once the pair has gone, under the sliding tiles, which move as
-    // overlays one column a step.
     StartAnimation(
         [this, animation](Board& copy) -> BoardAnimation::Step {
-            for (const TileSlide& slide : animation.Tiles)
-                copy.RemoveTile(slide.Tile);
-            return [this, animation, step = 0](BoardRenderer&) mutable {
-                if (++step > animation.Steps) return false;
-                const BoardGeometry& g = game_->Geometry();
-                std::vector<GamePicture::Overlay> overlays;
-                for (const TileSlide& slide : animation.Tiles) {
-                    if (slide.Direction == 0) continue;
-                    const int column = slide.ColumnAt(step);
-                    if (column <= 0 || column >= BoardColumns) continue; // gone past the side
-                    overlays.push_back({TilePicture(slide.Tile),
-                                        QPoint(g.CoordX(column - 1, BoardLevels - 1) - TileSide,
-                                               g.CoordY(slide.From.Row - 1, BoardLevels - 1))});
-                }
-                game_picture_->SetOverlays(std::move(overlays));
-                return true;
-            };
+            auto show = std::make_shared<RemovalSlideShow>(
+                animation, copy, game_->Geometry(), *game_picture_,
+                [this](int tile) { return TilePicture(tile); });
+            return [show](BoardRenderer&) { return show->Step(); };
         },
         15);
 }
