@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -138,6 +139,35 @@ TEST(ToolPlayHashira, AWholeGameEndsWithTheScoreAndRefusesLaterMoves) {
     EXPECT_EQ(columnTwo, 12);
     EXPECT_EQ(b[2].Effects, std::vector<std::string>{"refused"});
 }
+
+// Games that once put two tiles into one cell: a sideways move while the bottom tile sat
+// exactly on the last row, and tiles of a chain dropping in record order with the
+// animation off. After every move, no two tiles of a column are closer than a cell (the
+// blocks show y towards zero, which may take a pixel off a distance across row 0).
+class ToolPlayHashiraCells : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(ToolPlayHashiraCells, NoTwoTilesInOneCell) {
+    const test::ToolOutput o = Play(GetParam());
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::vector<Block> blocks = Blocks(o.out);
+    ASSERT_GT(blocks.size(), 1u);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const auto& records = blocks[i].Records;
+        for (std::size_t a = 0; a < records.size(); ++a)
+            for (std::size_t b = a + 1; b < records.size(); ++b)
+                EXPECT_FALSE(records[a][0] == records[b][0] &&
+                             std::abs(records[a][1] - records[b][1]) < 31)
+                    << "block " << i << ": records " << a + 1 << " and " << b + 1 << " at x "
+                    << records[a][0] << ", y " << records[a][1] << " and " << records[b][1];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, ToolPlayHashiraCells,
+    ::testing::Values(std::vector<std::string>{"--seed", "1", "left", "down", "96", "left"},
+                      std::vector<std::string>{"--seed", "302", "--speed", "3", "--chain", "off",
+                                               "right", "down", "100", "right", "down", "100",
+                                               "left", "up", "down", "100"}));
 
 } // namespace
 } // namespace tavuri

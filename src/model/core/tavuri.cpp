@@ -36,7 +36,7 @@ TTavuri::TTavuri(Frontend& front, const Ticks& ticks, const DataPaths& paths)
     Vars.CurrentLayoutTitle = GetMessage(texts::ExternalLayout);
     TileBoard.TilesAtStart = TileBoard.TilesLeft = 144;
     PlugGame(GameMode::Hashira, std::make_unique<Hashira>(*this));
-    BoardGeo.SetMargeHaute(CurrentMode, PictureWidth, PictureHeight);
+    SetMargeHaute();
     StatusText.Show(" ");
     PlugGame(GameMode::Rivers, std::make_unique<Rivers>(*this));
     PlugGame(GameMode::Clicks, std::make_unique<ClicksGame>(*this));
@@ -347,17 +347,25 @@ void TTavuri::ShowFields(const StatusFields& fields) {
 void TTavuri::SetGamePictureSize(std::int32_t width, std::int32_t height) {
     PictureWidth = width;
     PictureHeight = height;
-    BoardGeo.SetMargeHaute(CurrentMode, PictureWidth, PictureHeight);
+    SetMargeHaute();
 }
 
 void TTavuri::SetMargeHaute() {
-    BoardGeo.SetMargeHaute(CurrentMode, PictureWidth, PictureHeight);
+    BoardGeo.SetMargeHaute(ModeInPlay(), PictureWidth, PictureHeight);
+}
+
+GameMode TTavuri::ModeInPlay() const {
+    // A pause is never taken while the window is inactive, so one pass resolves both.
+    GameMode mode = CurrentMode;
+    if (mode == GameMode::Inactive) mode = Vars.ModeBeforeInactive;
+    if (mode == GameMode::Paused) mode = Vars.ModeBeforePause;
+    return mode;
 }
 
 void TTavuri::SetTileSize(std::int32_t width, std::int32_t height) {
     BoardGeo.TileWidth = width;
     BoardGeo.TileHeight = height;
-    BoardGeo.SetMargeHaute(CurrentMode, PictureWidth, PictureHeight);
+    SetMargeHaute();
 }
 
 } // namespace tavuri

@@ -182,13 +182,16 @@ public:
     // --- Window geometry: the game picture and the tile size of the tileset
     void SetGamePictureSize(std::int32_t width, std::int32_t height);
     void SetTileSize(std::int32_t width, std::int32_t height);
-    // Centres the board in the game picture for the running mode.
+    // Centres the board in the game picture for the game in play (see ModeInPlay).
     void SetMargeHaute();
     std::int32_t GamePictureWidth() const { return PictureWidth; }
     std::int32_t GamePictureHeight() const { return PictureHeight; }
 
     // --- State, read by the window and the tests; the games change it
     GameMode Mode() const { return CurrentMode; }
+    // The game that play goes back to: the mode itself, or through a pause and a loss of
+    // focus (in either order) the game they interrupted.
+    GameMode ModeInPlay() const;
     const ModeEffects& Effects() const { return CurrentEffects; }
     Board& TheBoard() { return TileBoard; }
     const Board& TheBoard() const { return TileBoard; }

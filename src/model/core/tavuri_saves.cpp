@@ -22,7 +22,8 @@ std::string LayoutFileName(const std::string& name) {
 } // namespace
 
 void TTavuri::SaveGameClick(SaveSender sender) {
-    if (!CanSaveIn(CurrentMode)) return;
+    // The quick save keeps the game that a pause or the loss of focus interrupted.
+    if (!CanSaveIn(sender == SaveSender::Exit ? ModeInPlay() : CurrentMode)) return;
     SettleRemoval();
     std::error_code ignored;
     std::filesystem::create_directories(Vars.Paths.SavegameDir(), ignored);
@@ -59,8 +60,8 @@ void TTavuri::SaveGameClick(SaveSender sender) {
 
 std::string TTavuri::SaveGameFile(const std::string& path) {
     SavedGame game;
-    if (!CanSaveIn(CurrentMode) || !GameFor(CurrentMode).SaveTo(game))
-        return "This game cannot be saved.";
+    const GameMode mode = ModeInPlay();
+    if (!CanSaveIn(mode) || !GameFor(mode).SaveTo(game)) return "This game cannot be saved.";
     if (!WriteFileAtomically(path, FormatSavedGame(game)))
         return "The game could not be saved to " + path +
                ". Any earlier file of that name is "
@@ -70,7 +71,7 @@ std::string TTavuri::SaveGameFile(const std::string& path) {
 
 void TTavuri::QuickSaveAtExit() {
     Vars.QuickSaved = false;
-    if (CanSaveIn(CurrentMode) && Opts.AutoSave) SaveGameClick(SaveSender::Exit);
+    if (CanSaveIn(ModeInPlay()) && Opts.AutoSave) SaveGameClick(SaveSender::Exit);
 }
 
 void TTavuri::LoadGameClick(SaveSender sender, const std::string& firstArgument) {

@@ -64,7 +64,7 @@ void TTavuri::StartSolitaire(bool twoPlayers) {
         IM(GameMode::TwoPlayer);
     }
 
-    BoardGeo.SetMargeHaute(CurrentMode, PictureWidth, PictureHeight);
+    SetMargeHaute();
     if (Vars.GameSeed > 0 && Opts.RandomSeed1)
         ShowStatus(GetMessage(texts::SpecificBoardStarted) + std::to_string(Vars.GameSeed));
     FullRedraw();

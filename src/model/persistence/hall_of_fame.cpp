@@ -11,17 +11,6 @@
 namespace tavuri {
 namespace {
 
-struct FixedSection {
-    int Category;
-    const char* Section;
-};
-
-// The games beside Solitaire, in the order the file gets them.
-constexpr FixedSection FixedSections[] = {
-    {1000, "Rivers"},  {1001, "Rivers2"}, {1010, "Memory"}, {1011, "Memory2"}, {1020, "Clicks"},
-    {1021, "Clicks2"}, {1022, "Clicks3"}, {1030, "Slider"}, {1031, "Slider2"}, {1040, "Columns"},
-};
-
 constexpr int MaxLayoutNumber = 999; // layout numbers stay below the fixed categories
 constexpr std::size_t NameWidth = 8;
 constexpr std::size_t ValueColumn = 9;    // 0-based start of columns 10-13
@@ -39,8 +28,8 @@ bool IsFixedSection(std::string_view section) {
     for (char c : section)
         if (c != ' ' && c != '\t' && c != '\v' && c != '\f') bare += c;
     const Ini::NameEqual equal;
-    return std::any_of(std::begin(FixedSections), std::end(FixedSections),
-                       [&](const FixedSection& f) { return equal(bare, f.Section); });
+    return std::any_of(std::begin(GameHallCategories), std::end(GameHallCategories),
+                       [&](const HallCategory& f) { return equal(bare, f.Section); });
 }
 
 // A 4-character number column: blanks, then one to four digits filling it to its end.
@@ -222,7 +211,7 @@ void HallTable::Load(const std::string& path, const std::vector<std::string>& la
     for (std::size_t i = 0; i < layoutNames.size(); ++i) {
         LoadLayout(static_cast<int>(i) + 1, layoutNames[i]);
     }
-    for (const FixedSection& f : FixedSections)
+    for (const HallCategory& f : GameHallCategories)
         ReadCategory(f.Category, f.Section);
 }
 

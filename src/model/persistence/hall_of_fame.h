@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/hall_categories.h"
 #include "platform/ini.h"
 
 namespace tavuri {

@@ -247,6 +247,40 @@ TEST_F(SavedGamesTest, QuickSaveIsWrittenOnlyWithTheOptionAndResumedAtStart) {
     EXPECT_TRUE(Front.FileDialogs.empty());
 }
 
+// Closing while the game is paused or the window is in the background (a log-out, a kill)
+// keeps the game that was interrupted, and the next start resumes it where it stood.
+struct Interruption {
+    const char* Name;
+    bool Pause, Deactivate;
+};
+
+class QuickSaveOfInterruptedGame : public SavedGamesTest,
+                                   public ::testing::WithParamInterface<Interruption> {};
+
+TEST_P(QuickSaveOfInterruptedGame, IsWrittenAndResumed) {
+    Tavuri.Settings().AutoSave = true;
+    Tavuri.FourRivers(Sender::RiversEasy);
+    RemoveHintedPair();
+    const auto played = Places();
+    if (GetParam().Pause) Tavuri.PauseClick();
+    if (GetParam().Deactivate) Tavuri.FormDeactivate();
+    ASSERT_NE(Tavuri.Mode(), GameMode::Rivers);
+    Tavuri.QuickSaveAtExit();
+    EXPECT_TRUE(Tavuri.Shared().QuickSaved);
+    ASSERT_TRUE(fs::exists(SavePath("Quicksave.tav")));
+
+    Tavuri.RandomSolitaireGame1Click();
+    Tavuri.LoadGameClick(SaveSender::Exit);
+    EXPECT_EQ(Tavuri.Mode(), GameMode::Rivers);
+    EXPECT_EQ(Places(), played);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuickSaveOfInterruptedGame,
+                         ::testing::Values(Interruption{"Paused", true, false},
+                                           Interruption{"Inactive", false, true},
+                                           Interruption{"PausedThenInactive", true, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(SavedGamesTest, ArgumentWithCapitalExtensionIsLoadedInsteadOfTheQuickSave) {
     Tavuri.GameFor(GameMode::Slider).Start(Sender::SliderEasy);
     TheSlider().SetPosition(test::SliderRows({"111"}), {1, 1, 1}, 9);

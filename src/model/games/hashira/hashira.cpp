@@ -2,6 +2,8 @@
 // piece, the fall under the arrow keys), the match check with its points, and the game over.
 #include "games/hashira/hashira.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -124,7 +126,29 @@ void Hashira::DropTiles() {
         tile.Y = CellTop(tile.Y);
         tile.State = TileNormal;
     }
+    StackDroppingTiles();
     if (W.HashiraPhase == PhaseNewPiece) CheckMatches();
+}
+
+// Tiles drop in record order, so an upper tile may have run a step past a lower one that then
+// landed short of it. Each column is mended from the bottom up: a dropping tile less than a cell
+// above the tile under it is put right on top of that tile.
+void Hashira::StackDroppingTiles() {
+    for (std::int32_t x = 0; x <= LastColumnX; x += CellSize) {
+        std::array<HashiraTile*, HashiraStoreSize> column{};
+        std::size_t count = 0;
+        for (std::int32_t n = 1; n <= W.HashiraTileCount; ++n)
+            if (W.Record(n).X == x) column[count++] = &W.Record(n);
+        // Bottom first; a stable sort keeps record order between tiles at one height.
+        std::stable_sort(column.begin(), column.begin() + static_cast<std::ptrdiff_t>(count),
+                         [](const HashiraTile* a, const HashiraTile* b) { return a->Y > b->Y; });
+        for (std::size_t k = 1; k < count; ++k) {
+            HashiraTile& upper = *column[k];
+            const HashiraTile& under = *column[k - 1];
+            if (upper.State == TileDropping && under.Y - upper.Y < CellSize)
+                upper.Y = under.Y - CellSize;
+        }
+    }
 }
 
 // False when there is no room for the piece: the game is over.
@@ -146,6 +170,13 @@ bool Hashira::BringNewPiece() {
     return true;
 }
 
+// The neighbouring column has room for the piece: nothing in the row below its bottom tile,
+// nor in that tile's own row (it may sit exactly on the last row before it lands).
+bool Hashira::ColumnOpenBeside(const HashiraTile& bottom, std::int32_t dx) const {
+    const std::int32_t row = CellTop(bottom.Y);
+    return W.TileAt(bottom.X + dx, row + CellSize) == 0 && W.TileAt(bottom.X + dx, row) == 0;
+}
+
 void Hashira::FallPiece() {
     if (W.HashiraTileCount < 3) {
         W.HashiraPhase = PhaseNewPiece;
@@ -162,11 +193,9 @@ void Hashira::FallPiece() {
         t.Picture = bottom;
     }
     W.FallStep = keys.DownHeld ? FastFallStep : SpeedFormula();
-    const std::int32_t below = CellTop(b.Y) + CellSize;
-    if (keys.LeftHeld && !keys.PrevLeftHeld && b.X > 0 && W.TileAt(b.X - CellSize, below) == 0)
+    if (keys.LeftHeld && !keys.PrevLeftHeld && b.X > 0 && ColumnOpenBeside(b, -CellSize))
         W.ShiftStep = -CellSize;
-    if (keys.RightHeld && !keys.PrevRightHeld && b.X < LastColumnX &&
-        W.TileAt(b.X + CellSize, below) == 0)
+    if (keys.RightHeld && !keys.PrevRightHeld && b.X < LastColumnX && ColumnOpenBeside(b, CellSize))
         W.ShiftStep = CellSize;
     for (HashiraTile* tile : {&b, &m, &t}) {
         tile->X += W.ShiftStep;

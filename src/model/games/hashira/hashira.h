@@ -52,8 +52,10 @@ private:
     double SpeedFormula() const;
     void RemoveMatched();
     void DropTiles();
+    void StackDroppingTiles();
     bool BringNewPiece();
     void FallPiece();
+    bool ColumnOpenBeside(const HashiraTile& bottom, std::int32_t dx) const;
     void ScrollBackground();
     void EndGame();
     void AddScore(std::int32_t points);

@@ -147,6 +147,36 @@ TEST_F(ClicksTest, AClickRemovesTheGroupAndSettles) {
     EXPECT_EQ(Front.Fields.Time, ""); // Clicks shows no time
 }
 
+// The game picture may change size while the game is paused or the window is in the
+// background (the toolbar shown, the window resized): play goes on with the board where
+// Clicks draws it, and a click takes the group under the pointer.
+struct Interruption {
+    const char* Name;
+    bool Pause, Deactivate;
+};
+
+class ClicksAfterResize : public ClicksTest, public ::testing::WithParamInterface<Interruption> {};
+
+TEST_P(ClicksAfterResize, ClicksTakeTheGroupUnderThePointer) {
+    StartOn(ClicksFromBottom({"3.", "4.", "5.", "12", "12"}));
+    if (GetParam().Pause) Tavuri.PauseClick();
+    if (GetParam().Deactivate) Tavuri.FormDeactivate();
+    Tavuri.SetGamePictureSize(Tavuri.GamePictureWidth() + 120, Tavuri.GamePictureHeight() - 70);
+    if (GetParam().Deactivate) Tavuri.FormActivate();
+    if (GetParam().Pause) Tavuri.PauseClick();
+    ASSERT_EQ(Tavuri.Mode(), GameMode::Clicks);
+    EXPECT_EQ(Tavuri.Geometry().BoardOriginX, 0);
+    EXPECT_EQ(Tavuri.Geometry().BoardOriginY, 0);
+    ClickCell(0, 11);
+    EXPECT_EQ(Pieces(), ClicksFromBottom({"3.", "42", "52"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClicksAfterResize,
+                         ::testing::Values(Interruption{"Paused", true, false},
+                                           Interruption{"Inactive", false, true},
+                                           Interruption{"PausedThenInactive", true, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(ClicksTest, EveryPassIsShownWhenFallingIsAnimated) {
     for (bool animate : {false, true}) {
         Tavuri.Settings().AnimateClicks = animate;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "games/hashira/hashira.h"
@@ -289,6 +290,82 @@ TEST_P(HashiraTiming, BlinkThenDrop) {
 INSTANTIATE_TEST_SUITE_P(Options, HashiraTiming,
                          ::testing::Values(TimingCase{true, 30, 4}, TimingCase{false, 10, 8}));
 
+// Two tiles of one column closer than a cell: they would be drawn into each other, and one
+// of them could come to rest in the other's cell.
+std::string Overlap(const HashiraWell& w) {
+    std::array<std::vector<int>, 6> columns;
+    for (int n = 1; n <= w.HashiraTileCount; ++n)
+        columns[static_cast<std::size_t>(w.Record(n).X / 32)].push_back(n);
+    for (std::vector<int>& column : columns) {
+        std::sort(column.begin(), column.end(),
+                  [&w](int a, int b) { return w.Record(a).Y < w.Record(b).Y; });
+        for (std::size_t k = 1; k < column.size(); ++k) {
+            const HashiraTile &a = w.Record(column[k - 1]), &b = w.Record(column[k]);
+            if (b.Y - a.Y < 32 - 1e-9) // a falling piece's steps are not exact in binary
+                return "records " + std::to_string(column[k - 1]) + " and " +
+                       std::to_string(column[k]) + " at x " + std::to_string(a.X) + ", y " +
+                       std::to_string(a.Y) + " and " + std::to_string(b.Y);
+        }
+    }
+    return {};
+}
+
+// A dropping tile that ran into the cell of the tile under it is put on top of that tile
+// once every tile has taken its step; a tile a whole cell or more above is left alone.
+TEST_F(HashiraTest, DroppingTilesCloserThanACellAreStacked) {
+    Tavuri.Settings().AnimateChain = false;
+    Well().Append({0, 340, TileDropping, A}); // 348 after the step, still dropping
+    Well().Append({0, 320, TileDropping, B}); // 328: only 20 above the tile under it
+    Well().Append({0, 260, TileDropping, C}); // 268: a cell and more above
+    Well().Append({32, 352, TileNormal, D});
+    Well().HashiraPhase = PhaseDropping;
+    Step();
+    EXPECT_EQ(Well().Record(1).Y, 348);
+    EXPECT_EQ(Well().Record(2).Y, 316) << "put right on top of the tile under it";
+    EXPECT_EQ(Well().Record(3).Y, 268);
+    EXPECT_EQ(Well().Record(2).State, TileDropping);
+    EXPECT_EQ(Overlap(Well()), "");
+    ASSERT_TRUE(StepUntil(PhaseFalling));
+    EXPECT_EQ(Well().TileAt(0, 352), 1);
+    EXPECT_EQ(Well().TileAt(0, 320), 2);
+    EXPECT_EQ(Well().TileAt(0, 288), 3);
+}
+
+// Many games with the keys pressed at random, the chain animation on and off: no two tiles
+// ever overlap, whatever the order of the records.
+class HashiraRandomGames : public HashiraTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HashiraRandomGames, TilesNeverShareACell) {
+    const Key keys[] = {Key::Left, Key::Right, Key::Up, Key::Down};
+    std::uint32_t draw = 12345;
+    const auto next = [&draw](std::uint32_t n) {
+        draw = draw * 1103515245u + 12345u;
+        return (draw >> 16) % n;
+    };
+    int landings = 0;
+    for (int game = 0; game < 40; ++game) {
+        Clock.TimeOfDay = 1000 + game;
+        Tavuri.Settings().AnimateChain = GetParam();
+        Game().Start(Sender::Hashira);
+        for (int step = 0; step < 6000 && Tavuri.Mode() == GameMode::Hashira; ++step) {
+            const std::uint32_t roll = next(20);
+            if (roll < 4)
+                Tavuri.FormKeyDown(keys[roll], false);
+            else if (roll < 6)
+                Tavuri.FormKeyUp();
+            const std::int32_t phase = Well().HashiraPhase;
+            Step();
+            if (phase == PhaseFalling && Well().HashiraPhase != PhaseFalling) ++landings;
+            const std::string overlap = Overlap(Well());
+            ASSERT_EQ(overlap, "") << "game " << game << ", step " << step;
+        }
+        Tavuri.FormKeyUp();
+    }
+    EXPECT_GT(landings, 40 * 10) << "the games were played";
+}
+
+INSTANTIATE_TEST_SUITE_P(AnimateChain, HashiraRandomGames, ::testing::Bool());
+
 // --- Keys
 
 TEST_F(HashiraTest, HeldDownArrowFallsFastUntilAnyRelease) {
@@ -338,7 +415,8 @@ struct EdgeCase {
     std::vector<Cell> Resting;
     int Column;
     Key Press;
-    int Expected; // column after the step
+    int Expected;       // column after the step
+    double BottomY = 8; // where the piece's bottom tile is before the step
 };
 
 void PrintTo(const EdgeCase& c, std::ostream* os) {
@@ -352,12 +430,14 @@ TEST_P(HashiraEdges, MovesOnlyIntoRoom) {
     for (const Cell& cell : c.Resting)
         Rest({cell});
     PutPiece(c.Column, {A, B, C});
-    // The bottom tile a little into row 0: the row below it is row 1.
     for (int n = Well().HashiraTileCount - 2; n <= Well().HashiraTileCount; ++n)
-        Well().Record(n).Y += 40;
+        Well().Record(n).Y += c.BottomY + 32;
     Tavuri.FormKeyDown(c.Press, false);
     Step();
     EXPECT_EQ(Bottom().X, 32 * c.Expected);
+    for (const Cell& cell : c.Resting)
+        EXPECT_EQ(Well().TileAt(32 * cell.Column, 32 * cell.Row), 1 + (&cell - c.Resting.data()))
+            << "a resting tile was covered";
 }
 
 std::vector<Cell> ColumnUpTo(int column, int top) {
@@ -369,13 +449,18 @@ std::vector<Cell> ColumnUpTo(int column, int top) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HashiraEdges,
-    ::testing::Values(EdgeCase{"LeftFromColumn0", {}, 0, Key::Left, 0},
-                      EdgeCase{"RightFromColumn5", {}, 5, Key::Right, 5},
-                      EdgeCase{"LeftIntoRoom", ColumnUpTo(1, 2), 2, Key::Left, 1},
-                      EdgeCase{"LeftIntoAStackUpToTheRowBelow", ColumnUpTo(1, 1), 2, Key::Left, 2},
-                      EdgeCase{"RightIntoAStackUpToTheRowBelow", ColumnUpTo(3, 1), 2, Key::Right,
-                               2},
-                      EdgeCase{"RightIntoRoom", ColumnUpTo(3, 2), 2, Key::Right, 3}),
+    ::testing::Values(
+        EdgeCase{"LeftFromColumn0", {}, 0, Key::Left, 0},
+        EdgeCase{"RightFromColumn5", {}, 5, Key::Right, 5},
+        EdgeCase{"LeftIntoRoom", ColumnUpTo(1, 2), 2, Key::Left, 1},
+        EdgeCase{"LeftIntoAStackUpToTheRowBelow", ColumnUpTo(1, 1), 2, Key::Left, 2},
+        EdgeCase{"RightIntoAStackUpToTheRowBelow", ColumnUpTo(3, 1), 2, Key::Right, 2},
+        EdgeCase{"RightIntoRoom", ColumnUpTo(3, 2), 2, Key::Right, 3},
+        // On the last row, exactly on it before it lands, the row below is
+        // outside the well: the bottom tile's own row decides.
+        EdgeCase{"LeftBesideATileOnTheLastRow", ColumnUpTo(1, 11), 2, Key::Left, 2, 352},
+        EdgeCase{"RightBesideATileOnTheLastRow", ColumnUpTo(3, 11), 2, Key::Right, 2, 352},
+        EdgeCase{"LeftOnTheLastRowIntoRoom", ColumnUpTo(3, 11), 2, Key::Left, 1, 352}),
     [](const ::testing::TestParamInfo<EdgeCase>& info) { return info.param.Name; });
 
 // A new piece still wholly above the well cannot slide into a column full to its top row.
