@@ -116,6 +116,9 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<tavuri::Autoplay> autoplay;
     if (!Variable("TAVURI_AUTOPLAY").empty())
         autoplay = std::make_unique<tavuri::Autoplay>(window, stdout);
+    // SIGTERM and SIGHUP are heard from here on, the start-up's dialogs included; the window
+    // is closed (and writes what its close box writes) once it has read what it would write.
+    tavuri::SignalCloser signalCloser(&window, true, false);
     if (!window.Init(firstArgument, splash)) {
         // Said on stderr for a terminal, and in a box for a desktop launch.
         std::fprintf(stderr, "%s\n", window.StartError().c_str());
@@ -124,7 +127,8 @@ int main(int argc, char* argv[]) {
                               QString::fromStdString(window.StartError()));
         return 1;
     }
-    tavuri::SignalCloser signalCloser(&window);
+    signalCloser.Ready();
+    if (signalCloser.Arrived()) return 0;
     window.FormShow(splash);
     window.ShowAsStored();
     splash.close();

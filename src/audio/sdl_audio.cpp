@@ -86,6 +86,9 @@ void SdlAudio::Run() {
 }
 
 void SdlAudio::OpenDevice() {
+    // SIGTERM and SIGHUP close the window; SDL would turn them into a quit event that nobody
+    // here reads, and the program would ignore them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     Mix_Init(MIX_INIT_MOD);
     const auto open = [] {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;

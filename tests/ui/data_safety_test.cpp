@@ -101,6 +101,34 @@ TEST_F(MainWindowTest, SignalsCloseTheGameAsTheCloseBoxDoes) {
     }
 }
 
+// The first start asks for the language before the window shows. A signal then closes the
+// question at once; the window, once it has read everything, closes as its close box does.
+TEST_F(MainWindowTest, ASignalDuringTheLanguageQuestionEndsTheStart) {
+    window = std::make_unique<MainWindow>(dir.Path().string(), ticks);
+    SignalCloser closer(window.get(), false, false);
+    ASSERT_TRUE(closer.Installed());
+    bool questionClosed = false;
+    answers.WhileOpen = [&] {
+        QWidget* question = QApplication::activeModalWidget();
+        ::raise(SIGTERM);
+        for (int i = 0; i < 100 && question->isVisible(); ++i)
+            QTest::qWait(10);
+        questionClosed = !question->isVisible();
+    };
+    NoStartupProgress progress;
+    ASSERT_TRUE(window->Init("", progress));
+    EXPECT_TRUE(answers.Saw("LangForm"));
+    EXPECT_TRUE(questionClosed) << "the signal closed the open dialog";
+    EXPECT_TRUE(closer.Arrived());
+    EXPECT_EQ(Game().Mode(), GameMode::Starting) << "not closed before it could write";
+    closer.Ready();
+    EXPECT_EQ(Game().Mode(), GameMode::Closing);
+    Ini prefs;
+    ASSERT_TRUE(prefs.Load(dir.File("Tavuri.ini")));
+    EXPECT_EQ(prefs.ReadInteger("Tavuri", "Launches", 0), 1);
+    EXPECT_TRUE(FileExists(dir.File("Hallfame.ini")));
+}
+
 TEST_F(MainWindowTest, AFailedWriteAtExitIsSaidInABox) {
     Start();
     // The hall-of-fame file turns into something that cannot be written while the game runs.

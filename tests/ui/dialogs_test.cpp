@@ -127,5 +127,22 @@ TEST(HallWindowTest, ShowsTheTableAndActsOnTheChosenCategory) {
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
+// Asked for a table that its list does not hold, the window shows the table its list selects,
+// so "Reset Scores" can only ever erase the table on show.
+TEST(HallWindowTest, ATableOutsideTheListShowsAndResetsTheSelectedOne) {
+    FakeHall hall;
+    auto table = hall.Records(0);
+    table[0].Text = "Alice      75   40 31/12/99";
+    hall.Tables[1] = table;
+    table[0].Text = "Hidden    200    0 01/01/01";
+    hall.Tables[1040] = table;
+    HallWindow window(hall, {{1, "Arena Layout"}, {2, "Traditional Layout"}}, 1040, true, 1,
+                      QImage());
+    EXPECT_EQ(window.SelectedCategory(), 1);
+    EXPECT_EQ(window.Table()->item(0, 1)->text(), "Alice   ");
+    EXPECT_TRUE(window.DeleteHighscores(false));
+    EXPECT_EQ(hall.Resets, std::vector<int>{1});
+}
+
 } // namespace
 } // namespace tavuri

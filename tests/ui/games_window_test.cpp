@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -41,6 +42,7 @@
 #include "ui/games/slider_panels.h"
 #include "ui/main_window_fixture.h"
 #include "ui/persistence/hall_box.h"
+#include "ui/persistence/hall_window.h"
 
 namespace tavuri {
 namespace {
@@ -230,10 +232,52 @@ TEST_F(MainWindowTest, TheHallOfFameListsAndLaunchesSlider) {
         hall->findChild<QPushButton*>("BitBtn2")->click();
     });
     window->Command("Halloffame1")->trigger();
-    EXPECT_EQ(items.mid(items.size() - 2), (QStringList{"Slider (Easy)", "Slider (Hard)"}));
+    EXPECT_EQ(items.mid(items.size() - 3),
+              (QStringList{"Slider (Easy)", "Slider (Hard)", "Hashira"}));
     EXPECT_EQ(Game().Mode(), GameMode::Slider);
     EXPECT_EQ(Game().Shared().ScoreCategory, 1031);
     EXPECT_FALSE(Game().Settings().JokerAllow);
+}
+
+// A Hashira game that ends well opens the hall of fame on Hashira's own table, with the new
+// entry; every game's table is in the list, in the hall of fame's order.
+TEST_F(MainWindowTest, AHashiraResultOpensTheHashiraTable) {
+    Start();
+    window->Command("MahJonggColumns")->trigger();
+    ASSERT_EQ(Game().Mode(), GameMode::Hashira);
+    window->TimerColumns().stop();
+    HashiraWell& well = Game().GameAs<Hashira>(GameMode::Hashira)->Well();
+    well = HashiraWell{};
+    for (int row = 11; row >= 0; --row)
+        well.Append({64, 32.0 * row, TileNormal, 3 + row % 2});
+    well.HashiraPhase = PhaseNewPiece;
+    Game().Play().Clock.ElapsedSeconds = 4321;
+    QStringList items;
+    QString shown, firstName;
+    int selected = 0;
+    // The game-over window comes first, then the hall of fame.
+    answers.WhileOpen = [&] {
+        answers.WhileOpen = [&] {
+            auto* hall = qobject_cast<HallWindow*>(QApplication::activeModalWidget());
+            ASSERT_NE(hall, nullptr);
+            for (int i = 0; i < hall->CategoryList()->count(); ++i)
+                items << hall->CategoryList()->itemText(i);
+            shown = hall->CategoryList()->currentText();
+            selected = hall->SelectedCategory();
+            firstName = hall->Table()->item(0, 1)->text();
+        };
+    };
+    Game().Timer1timer();
+    EXPECT_TRUE(answers.Saw("HallWindow"));
+    EXPECT_EQ(shown, "Hashira");
+    EXPECT_EQ(selected, 1040);
+    EXPECT_EQ(firstName, "Player1 ");
+    EXPECT_EQ(Game().HallOfFame().Records(1040)[0].Value(), 43);
+    ASSERT_GE(items.size(), 10);
+    EXPECT_EQ(items.mid(items.size() - 10),
+              (QStringList{"Rivers (Easy)", "Rivers (Hard)", "Memory (Easy)", "Memory (Hard)",
+                           "Clicks (Easy)", "Clicks (Normal)", "Clicks (Hard)", "Slider (Easy)",
+                           "Slider (Hard)", "Hashira"}));
 }
 
 // Memory from the New menu, its shortcuts and the welcome picture; a tile turned by a click on

@@ -11,6 +11,7 @@
 
 #include "core/tavuri.h"
 #include "layouts/layout_editor.h"
+#include "persistence/hall_categories.h"
 #include "persistence/hall_text.h"
 #include "presentation/board_renderer.h"
 #include "presentation/hall_panel_picture.h"
@@ -349,13 +350,9 @@ HallWindowOutcome MainWindow::ShowHallWindow(std::int32_t category, bool openedF
     for (int n = 1; n <= vars.LayoutCount(); ++n)
         categories.push_back({n, Text(vars.LayoutNames[static_cast<size_t>(n - 1)]) +
                                      QLatin1Char(' ') + Message(texts::HallLayoutSuffix)});
-    // Then the other games' tables in their fixed order, each once its game can be played.
-    static const std::pair<std::int32_t, const char*> games[] = {
-        {1000, texts::RiversEasy}, {1001, texts::RiversHard}, {1010, texts::MemoryEasy},
-        {1011, texts::MemoryHard}, {1020, texts::ClicksEasy}, {1022, texts::ClicksNormal},
-        {1021, texts::ClicksHard}, {1030, texts::SliderEasy}, {1031, texts::SliderHardTable}};
-    for (const auto& [gameCategory, caption] : games)
-        categories.push_back({gameCategory, Message(caption)});
+    // Then every other game's table, in the hall of fame's own order.
+    for (const HallCategory& game : GameHallCategories)
+        categories.push_back({game.Category, Message(game.Caption)});
     HallData data(
         *game_, prefsFile_, prefs_.Ombrel, [this] { PaintPanel(); }, openedFromGame, category);
     static const QImage clouds(QStringLiteral(":/jpeg/nuages.jpg"));

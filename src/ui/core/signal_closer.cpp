@@ -2,8 +2,11 @@
 // the window is closed on the user-interface thread and never from inside a signal handler.
 #include "ui/core/signal_closer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
 
 #include <cerrno>
@@ -27,8 +30,8 @@ extern "C" void WriteSignalByte(int) {
 
 } // namespace
 
-SignalCloser::SignalCloser(QWidget* window, bool quitApplication)
-    : window_(window), quit_(quitApplication) {
+SignalCloser::SignalCloser(QWidget* window, bool quitApplication, bool ready)
+    : window_(window), quit_(quitApplication), ready_(ready) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) != 0)
         return;
     struct sigaction action {};
@@ -57,8 +60,39 @@ void SignalCloser::SignalArrived() {
     char bytes[16];
     while (::read(signalSockets[1], bytes, sizeof bytes) > 0) {
     }
-    // The close handler writes everything; a modal dialog left open must not keep the
-    // program alive afterwards, so every event loop is then left.
+    if (arrived_) return;
+    arrived_ = true;
+    // A dialog open now, or one the start-up or the close handler opens later, must not keep
+    // the program alive: each is closed as soon as it shows.
+    sweeper_ = new QTimer(this);
+    sweeper_->setInterval(10);
+    connect(sweeper_, &QTimer::timeout, this, &SignalCloser::CloseDialogs);
+    sweeper_->start();
+    CloseDialogs();
+    if (ready_) CloseWindow();
+}
+
+void SignalCloser::Ready() {
+    if (ready_) return;
+    ready_ = true;
+    if (arrived_) CloseWindow();
+}
+
+void SignalCloser::CloseDialogs() {
+    // Each close ends that dialog's event loop once control is back in it.
+    for (int guard = 0; guard < 16; ++guard) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == window_ || !modal->isVisible()) break;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+    if (quit_ && ready_) QCoreApplication::exit(0);
+}
+
+void SignalCloser::CloseWindow() {
+    // The close handler writes everything, as the close box does.
     if (window_) window_->close();
     if (quit_) QCoreApplication::exit(0);
 }

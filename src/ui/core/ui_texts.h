@@ -12,17 +12,9 @@ inline constexpr const char* PlayButton = "Play";
 // Hashira's start-level button: "Level" and the number.
 inline constexpr const char* LevelCaption = "Level";
 
-// The hall of fame: the tables beside the layouts' own, and its columns.
+// The hall of fame: a layout's table and the columns (each game's table is captioned in the
+// hall of fame's list of categories).
 inline constexpr const char* HallLayoutSuffix = "Layout";
-inline constexpr const char* RiversEasy = "Rivers (Easy)";
-inline constexpr const char* RiversHard = "Rivers (Hard)";
-inline constexpr const char* MemoryEasy = "Memory (Easy)";
-inline constexpr const char* MemoryHard = "Memory (Hard)";
-inline constexpr const char* ClicksEasy = "Clicks (Easy)";
-inline constexpr const char* ClicksNormal = "Clicks (Normal)";
-inline constexpr const char* ClicksHard = "Clicks (Hard)";
-inline constexpr const char* SliderEasy = "Slider (Easy)";
-inline constexpr const char* SliderHardTable = "Slider (Hard)";
 inline constexpr const char* HallScore = "Score";
 inline constexpr const char* HallRemoveQuestion =
     "Do you really want to remove the Hall of Fame entries for this layout ?";

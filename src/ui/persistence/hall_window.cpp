@@ -132,8 +132,11 @@ int HallWindow::SelectedCategory() const {
 }
 
 void HallWindow::GenerateList(int category) {
-    const int index = combo_->findData(category);
-    if (index >= 0) combo_->setCurrentIndex(index);
+    // The table on show is always the one the list selects, so "Reset Scores" erases it.
+    if (const int index = combo_->findData(category); index >= 0)
+        combo_->setCurrentIndex(index);
+    else
+        category = SelectedCategory();
     const bool score = IsScoreCategory(category);
     table_->setHorizontalHeaderLabels(
         {headings_[0]->text(), headings_[1]->text(),
