@@ -158,6 +158,38 @@ TEST_F(ChromeTest, FullScreenHidesTheMenuAndTheTopRowShowsItWithoutALayout) {
     }
 }
 
+// Leaving full screen puts the window back where it was, at its size, and that place is what
+// the preferences keep, also when the game closes in full screen.
+TEST_F(ChromeTest, LeavingFullScreenRestoresTheWindowsPlace) {
+    dir.Write("Tavuri.ini", "[Tavuri]\r\nLanguage=English\r\nMaximize=0\r\n");
+    Start();
+    window->showNormal();
+    const QRect place(60, 50, 700, 520);
+    window->setGeometry(place);
+    Settle();
+    ASSERT_EQ(window->geometry(), place);
+    window->Command("FullScreen")->trigger();
+    Settle();
+    ASSERT_TRUE(window->IsFullScreen());
+    window->close();
+    const Ini prefs = StoredPreferences();
+    EXPECT_EQ(prefs.ReadInteger("Tavuri", "WPos", 0), place.width());
+    EXPECT_EQ(prefs.ReadInteger("Tavuri", "HPos", 0), place.height());
+    window.reset();
+
+    dir.Write("Tavuri.ini", "[Tavuri]\r\nLanguage=English\r\nMaximize=0\r\n");
+    Start();
+    window->showNormal();
+    window->setGeometry(place);
+    Settle();
+    window->Command("FullScreen")->trigger();
+    Settle();
+    window->Command("FullScreen")->trigger();
+    Settle();
+    EXPECT_FALSE(window->IsFullScreen());
+    EXPECT_EQ(window->geometry(), place);
+}
+
 TEST_F(ChromeTest, AStoredFullScreenIsEnteredOnTheFirstTick) {
     dir.Write("Tavuri.ini", "[Tavuri]\r\nLanguage=English\r\nFullScreen=1\r\nMaximize=0\r\n"
                             "SetRes800=1\r\n");

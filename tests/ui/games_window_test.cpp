@@ -280,6 +280,45 @@ TEST_F(MainWindowTest, AHashiraResultOpensTheHashiraTable) {
                            "Slider (Hard)", "Hashira"}));
 }
 
+// After a game, "Play Same Game Again" describes the game it starts, whatever the pointer
+// last passed over.
+TEST_F(MainWindowTest, PlaySameGameAgainDescribesTheGameItStarts) {
+    Start();
+    window->Command("MahJonggClicksNormal1")->trigger();
+    ASSERT_EQ(Game().Mode(), GameMode::Clicks);
+    window->Command("Stoppe")->trigger();
+    ASSERT_EQ(Game().Mode(), GameMode::Welcome);
+    auto* description = window->Welcome()->findChild<QLabel*>("Label7");
+    ASSERT_NE(description, nullptr);
+    const QString clicks = window->Welcome()->GamePicture(4)->toolTip();
+    EXPECT_EQ(description->text(), clicks);
+    // The pointer over another picture shows that one; back on the button, the game it starts.
+    QTest::mouseMove(window->Welcome()->GamePicture(2));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(window->Welcome()->GamePicture(2), &enter);
+    EXPECT_NE(description->text(), clicks);
+    QApplication::sendEvent(window->Welcome()->SameGame(), &enter);
+    EXPECT_EQ(description->text(), clicks);
+}
+
+// "Easy Memory (32 tiles)" and "Hard Memory (60 tiles)" start the two sizes, as the Rivers
+// items do; "Show Next Tiles" answers Ctrl+N.
+TEST_F(MainWindowTest, TheMemoryItemsAndTheNextTilesKey) {
+    Start();
+    window->activateWindow();
+    const std::pair<const char*, int> items[] = {{"EasyMemory1", 1010}, {"HardMemory1", 1011}};
+    for (const auto& [item, category] : items) {
+        ASSERT_NE(window->Command(item), nullptr) << item;
+        window->Command(item)->trigger();
+        EXPECT_EQ(Game().Mode(), GameMode::Memory) << item;
+        EXPECT_EQ(Game().Shared().ScoreCategory, category) << item;
+        window->Command("Stoppe")->trigger();
+    }
+    const bool shown = window->Command("ShowNext")->isChecked();
+    QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_NE(window->Command("ShowNext")->isChecked(), shown);
+}
+
 // Memory from the New menu, its shortcuts and the welcome picture; a tile turned by a click on
 // its back shows its face; "New game" plays the same size again.
 TEST_F(MainWindowTest, MemoryStartsFromItsMenuItemsAndTheWelcomePicture) {

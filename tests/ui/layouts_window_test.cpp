@@ -2,6 +2,7 @@
 // the chooser with its previews, drag and drop and favourites, and the enlarged view.
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -122,6 +123,29 @@ TEST_F(LayoutsWindowTest, TheEditorHasItsOwnMenuBarPanelAndNoPopup) {
     EXPECT_EQ(window->Command("Stoppe")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
     EXPECT_TRUE(window->Command("Movetobottom1")->shortcut().isEmpty());
     EXPECT_EQ(Game().Mode(), GameMode::Solitaire);
+}
+
+// The editor's menu keys move the board while the name box has the focus (it would cut the
+// name with Ctrl+X), and a click on the board takes the focus from the box.
+TEST_F(LayoutsWindowTest, EditorKeysWorkWhileTheNameBoxHasTheFocus) {
+    Start();
+    window->activateWindow();
+    window->Command("CreateLayout1")->trigger();
+    ClickToAdd(10, 8, 1);
+    auto* name = window->EditorPanelWidget()->findChild<QLineEdit*>("Edit1");
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    name->setText(QStringLiteral("Abc"));
+    name->selectAll();
+    for (const auto& [key, moved] : {std::pair{Qt::Key_X, true}, std::pair{Qt::Key_E, true}}) {
+        const LayoutMap before = Game().Layout();
+        QTest::keyClick(name, key, Qt::ControlModifier);
+        EXPECT_EQ(name->text(), "Abc") << "the name box kept its text";
+        EXPECT_EQ(Game().Layout() != before, moved) << "the board moved";
+    }
+    ClickToAdd(12, 8, 1);
+    EXPECT_NE(window->focusWidget(), name);
+    EXPECT_EQ(Game().Layout().PlaceCount(), 2);
 }
 
 TEST_F(LayoutsWindowTest, TheGhostTileShowsWhereAClickWouldAdd) {

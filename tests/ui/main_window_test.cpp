@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -131,6 +132,28 @@ TEST_F(MainWindowTest, TheSplashSpeaksTheStoredLanguage) {
     for (std::size_t i = 2; i < english.size(); ++i) {
         EXPECT_NE(french.Message(english[i]), english[i]) << "shipped in French";
         EXPECT_EQ(splash.Texts[i], french.Message(english[i]));
+    }
+}
+
+// The first start offers the language of the player's locale first, English when there is
+// no file for it.
+TEST_F(MainWindowTest, FirstRunOffersTheLocalesLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_DE.UTF-8", "German"}, {"ru_RU.UTF-8", "Russian"}, {"sv_SE.UTF-8", "English"}};
+    for (const auto& [locale, offered] : cases) {
+        SCOPED_TRACE(locale);
+        std::filesystem::remove(dir.File("Tavuri.ini"));
+        qputenv("LANG", locale);
+        QString shown;
+        answers.WhileOpen = [&shown] {
+            auto* list = QApplication::activeModalWidget()->findChild<QListWidget*>();
+            if (list != nullptr && list->currentItem() != nullptr)
+                shown = list->currentItem()->text();
+        };
+        Start();
+        qputenv("LANG", "C.UTF-8");
+        EXPECT_EQ(shown, offered);
+        window.reset();
     }
 }
 

@@ -117,22 +117,32 @@ void TTavuri::NewGame(Sender sender) {
 }
 
 // The first rule that holds wins: the game on show, else the category of the last game.
-void TTavuri::StartNewGame(GameMode m, std::int32_t c, Sender sender) {
+GameMode TTavuri::NewGameMode(GameMode m, std::int32_t c) {
     using M = GameMode;
-    if (m == M::Hashira || c == 1040)
-        GameFor(M::Hashira).Start(sender);
-    else if (m == M::Slider || InCategories(c, {1030, 1031}))
-        GameFor(M::Slider).Start(sender);
-    else if (m == M::Clicks || InCategories(c, {1020, 1021, 1022}))
-        GameFor(M::Clicks).Start(sender);
-    else if (m == M::Memory || InCategories(c, {1010, 1011}))
-        GameFor(M::Memory).Start(sender);
-    else if (m == M::Rivers || InCategories(c, {1000, 1001}))
-        GameFor(M::Rivers).Start(sender);
-    else if (m == M::TwoPlayer)
+    if (m == M::Hashira || c == 1040) return M::Hashira;
+    if (m == M::Slider || InCategories(c, {1030, 1031})) return M::Slider;
+    if (m == M::Clicks || InCategories(c, {1020, 1021, 1022})) return M::Clicks;
+    if (m == M::Memory || InCategories(c, {1010, 1011})) return M::Memory;
+    if (m == M::Rivers || InCategories(c, {1000, 1001})) return M::Rivers;
+    if (m == M::TwoPlayer) return M::TwoPlayer;
+    return M::Solitaire;
+}
+
+GameMode TTavuri::NewGameMode() const {
+    return NewGameMode(CurrentMode, Vars.ScoreCategory);
+}
+
+void TTavuri::StartNewGame(GameMode m, std::int32_t c, Sender sender) {
+    switch (const GameMode mode = NewGameMode(m, c)) {
+    case GameMode::TwoPlayer:
         TwoPlayers(sender);
-    else
+        break;
+    case GameMode::Solitaire:
         RandomSolitaireGame1Click();
+        break;
+    default:
+        GameFor(mode).Start(sender);
+    }
 }
 
 void TTavuri::Memory(Sender sender) {

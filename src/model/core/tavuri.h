@@ -78,6 +78,8 @@ public:
     // --- Modes and routing
     void IM(GameMode mode); // the mode change; the window gets ModeEffects
     void NewGame(Sender sender = Sender::None);
+    // The game that "New Game" (and "Play Same Game Again") starts now.
+    GameMode NewGameMode() const;
     void InitVar();
     // Headless play (the tool): no time passes, so a cleared board ends the game at once
     // instead of waiting for its first second.
@@ -222,6 +224,7 @@ public:
     void RedrawTile(int tile);
 
 private:
+    static GameMode NewGameMode(GameMode mode, std::int32_t category);
     void StartNewGame(GameMode mode, std::int32_t category, Sender sender);
     void StartSolitaire(bool twoPlayers);
     void SettleScoreCategory();

@@ -144,7 +144,9 @@ void TTavuri::GameOver() {
         }
         const bool noScore = scored && clock.ElapsedSeconds == 0;
         const bool enters = Opts.EnableHall && !noScore && ResultQualifies();
-        if (scored) {
+        // A score game, and a Clicks game given up with pieces left, were not won: no
+        // congratulations for them.
+        if (scored || (IsClicks(category) && clock.ElapsedSeconds > 0)) {
             labels.Label1 = texts::GameOverTitleIndent + GetMessage(texts::GameOverCaption);
             labels.Label2.clear();
         }

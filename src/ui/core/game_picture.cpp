@@ -1,6 +1,7 @@
 // The game picture widget.
 #include "ui/core/game_picture.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -52,6 +53,10 @@ void GamePicture::paintEvent(QPaintEvent* event) {
 }
 
 void GamePicture::mousePressEvent(QMouseEvent* event) {
+    // A click on the board takes the focus from a text box (the editor's name), so the keys
+    // that follow reach the window's commands.
+    if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && focused != this)
+        focused->clearFocus();
     if (OnPress) OnPress(event);
 }
 

@@ -315,6 +315,7 @@ private:
     bool closing_ = false;
     bool redrawing_ = false;
     bool fullScreen_ = false; // the window covers the screen without a border
+    QRect windowedGeometry_;  // the window's own place before full screen, to go back to
 
     // Pictures
     Tileset tileset_;

@@ -95,6 +95,7 @@ void MainWindow::FullScreenClick() {
         if (!fullScreen_) {
             prefs_.Maximize = isMaximized();
             prefsFile_.WriteMaximize(prefs_.Maximize);
+            windowedGeometry_ = isMaximized() ? normalGeometry() : geometry();
         }
         fullScreen_ = true;
         menuBar()->hide();
@@ -104,10 +105,10 @@ void MainWindow::FullScreenClick() {
     } else {
         fullScreen_ = false;
         menuBar()->show();
-        if (prefs_.Maximize)
-            showMaximized();
-        else
-            showNormal();
+        // Back to the size and place the window had before, maximised on top of it if it was.
+        showNormal();
+        if (windowedGeometry_.isValid()) setGeometry(windowedGeometry_);
+        if (prefs_.Maximize) showMaximized();
     }
     // The size the window manager gives is laid out once it arrives.
     resizeInstalled_ = true;

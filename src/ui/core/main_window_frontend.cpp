@@ -278,6 +278,8 @@ void MainWindow::ApplyMode(const ModeEffects& e) {
     SetPauseCaptions(e.PauseShowsContinue);
     sliderPanels_->SetVisible(e.SliderPanels);
     if (e.PlaySameGameAgain) welcome_->EnterGameMode();
+    if (e.PlaySameGameAgain && e.Mode == GameMode::Welcome)
+        welcome_->SetSameGame(WelcomePictureOf(game_->NewGameMode()));
     welcome_->setVisible(e.WelcomeVisible && !game_->Shared().FirstShow);
     for (GameBox* box : gameBoxes_) {
         const bool shown = box->ShownIn(e);

@@ -19,6 +19,7 @@
 #include "ui/core/game_picture.h"
 #include "ui/core/main_window.h"
 #include "ui/core/menu_bar_switch.h"
+#include "ui/core/menu_keys_first.h"
 #include "ui/language/translator.h"
 #include "ui/language/window_texts.h"
 #include "ui/layouts/choose_layout.h"
@@ -93,6 +94,12 @@ void MainWindow::ConnectLayoutCommands() {
     Connect("Movetotop1", [this] { Editor().Move(EditorMove::Top); });
     Connect("Movetobottom1", [this] { Editor().Move(EditorMove::Bottom); });
     editorPanel_->OnTitleEdited = [this](const std::string& text) { Editor().SetTitleText(text); };
+    // The editor's keys move the board even while the name box has the focus, where Ctrl+X
+    // and Ctrl+E would otherwise edit the name.
+    QList<QAction*> keys;
+    for (const char* name : {"Movetoleft1", "Movetoright1", "Movetotop1", "Movetobottom1"})
+        keys << Command(name);
+    editorPanel_->Edit()->installEventFilter(new MenuKeysFirst(keys, editorPanel_->Edit()));
 }
 
 MenuBar MainWindow::CurrentMenuBar() const {

@@ -36,6 +36,8 @@ void MainWindow::BuildMenus() {
     AddCommand(file, "MahJonggMemoryNewGame1", QStringLiteral("Memory (Easy)"), Qt::Key_F4);
     AddCommand(file, "MahJonggMemoryNewGameHard1", QStringLiteral("Memory (Hard)"),
                QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    AddCommand(file, "EasyMemory1", QStringLiteral("Easy Memory (32 tiles)"));
+    AddCommand(file, "HardMemory1", QStringLiteral("Hard Memory (60 tiles)"));
     AddCommand(file, "MahJonggClicks1", QStringLiteral("Clicks (Easy)"),
                QKeySequence(Qt::CTRL | Qt::Key_F5));
     AddCommand(file, "MahJonggClicksNormal1", QStringLiteral("Clicks (Normal)"), Qt::Key_F5);
@@ -77,7 +79,8 @@ void MainWindow::BuildMenus() {
                QKeySequence(Qt::CTRL | Qt::Key_I), true);
     AddCommand(view, "Moves", QStringLiteral("Show &Moves Left"),
                QKeySequence(Qt::CTRL | Qt::Key_M), true);
-    AddCommand(view, "ShowNext", QStringLiteral("Show Next Tiles"), {}, true);
+    AddCommand(view, "ShowNext", QStringLiteral("Show Next Tiles"),
+               QKeySequence(Qt::CTRL | Qt::Key_N), true);
     view->addSeparator();
     AddCommand(view, "ShowFave", QStringLiteral("View Favorites Only"), {}, true);
     AddCommand(view, "ViewAllLayouts", QStringLiteral("View All Layouts"), {}, true);
@@ -223,8 +226,10 @@ void MainWindow::ConnectCommands() {
     Connect("RandomSolitaireGame1", [&g] { g.RandomSolitaireGame1Click(); });
     Connect("NewSpecificGame1", [&g] { g.NewSpecificGame1Click(); });
     Connect("MahJonggSolitaire2PlayerSingleComputer1", [&g] { g.TwoPlayers(Sender::TwoPlayers); });
-    Connect("MahJonggMemoryNewGame1", [&g] { g.Memory(Sender::MemoryEasy); });
-    Connect("MahJonggMemoryNewGameHard1", [&g] { g.Memory(Sender::MemoryHard); });
+    for (const char* name : {"MahJonggMemoryNewGame1", "EasyMemory1"})
+        Connect(name, [&g] { g.Memory(Sender::MemoryEasy); });
+    for (const char* name : {"MahJonggMemoryNewGameHard1", "HardMemory1"})
+        Connect(name, [&g] { g.Memory(Sender::MemoryHard); });
     const auto clicks = [&g](Sender sender) {
         return [&g, sender] { g.GameFor(GameMode::Clicks).Start(sender); };
     };

@@ -18,6 +18,7 @@
 #include "core/tavuri.h"
 #include "core/texts.h"
 #include "games/hashira/hashira.h"
+#include "language/locale_language.h"
 #include "layouts/favourites.h"
 #include "layouts/layout_file.h"
 #include "persistence/saved_game.h"
@@ -173,7 +174,16 @@ void MainWindow::ChooseLanguage() {
     for (const auto& language : catalogue_.Languages)
         captions << QString::fromStdString(language.Name);
     languageChooserShown_ = true;
-    LangForm chooser(captions, catalogue_.CheckedLanguage, this);
+    // The language of the player's locale comes first, when there is a file for it.
+    int offered = catalogue_.CheckedLanguage;
+    const std::string lcAll = qEnvironmentVariable("LC_ALL").toStdString();
+    const std::string lcMessages = qEnvironmentVariable("LC_MESSAGES").toStdString();
+    const std::string lang = qEnvironmentVariable("LANG").toStdString();
+    const std::string wanted = LanguageOfLocale(MessagesLocale(lcAll, lcMessages, lang));
+    for (std::size_t i = 0; i < catalogue_.Languages.size(); ++i)
+        if (!wanted.empty() && AsciiLower(catalogue_.Languages[i].Name) == AsciiLower(wanted))
+            offered = static_cast<int>(i);
+    LangForm chooser(captions, offered, this);
     CentreOnScreen(chooser);
     chooser.exec();
     const QString chosen = chooser.Chosen();
@@ -435,7 +445,10 @@ void MainWindow::GatherPreferences() {
             catalogue_.Languages[static_cast<size_t>(catalogue_.CheckedLanguage)].Name;
     for (int i = 0; i < 16; ++i)
         prefs_.CustomColors[static_cast<size_t>(i)] = CustomEntry(i, QColorDialog::customColor(i));
-    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    // In full screen, the place the window goes back to when it leaves it.
+    const QRect normal = fullScreen_ && windowedGeometry_.isValid() ? windowedGeometry_
+                         : normalGeometry().isValid()               ? normalGeometry()
+                                                                    : geometry();
     prefs_.Bounds = {normal.x(), normal.y(), normal.width(), normal.height()};
     prefs_.PreviousRes = ScreenArea().width();
     // In full screen the mark stored on entering stands: the window goes back to it.

@@ -63,6 +63,7 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent) {
     sameGame_->setObjectName("SameGameButton");
     sameGame_->setGeometry((PanelWidth - 200) / 2, GamesTop + 2 * RowPitch, 200, 28);
     sameGame_->hide();
+    sameGame_->installEventFilter(this);
     CentreTexts();
 }
 
@@ -129,6 +130,24 @@ void WelcomePanel::EnterGameMode() {
     title2_->hide();
 }
 
+int WelcomePictureOf(GameMode mode) {
+    if (mode == GameMode::Solitaire || mode == GameMode::TwoPlayer) return 1;
+    if (mode >= GameMode::Rivers && mode <= GameMode::Hashira) return static_cast<int>(mode) - 1;
+    return 0;
+}
+
+void WelcomePanel::SetSameGame(int game) {
+    sameGameOf_ = game;
+    Describe(GamePicture(game));
+}
+
+void WelcomePanel::Describe(const QToolButton* picture) {
+    if (picture == nullptr) return;
+    description_->setText(picture->toolTip());
+    FitDescription();
+    CentreTexts();
+}
+
 void WelcomePanel::CentreTexts() {
     const QString line = title1_->text() + QLatin1Char(' ') + title2_->text();
     const QFontMetrics metrics(title1_->font());
@@ -157,14 +176,13 @@ void WelcomePanel::FitDescription() {
 }
 
 bool WelcomePanel::eventFilter(QObject* watched, QEvent* event) {
-    // Moving over a game picture shows its description.
-    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
+    // Moving over a game picture shows its description; over "Play Same Game Again", the
+    // description of the game it starts.
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        if (watched == sameGame_) Describe(GamePicture(sameGameOf_));
         for (QToolButton* picture : pictures_)
-            if (picture != nullptr && watched == picture) {
-                description_->setText(picture->toolTip());
-                FitDescription();
-                CentreTexts();
-            }
+            if (picture != nullptr && watched == picture) Describe(picture);
+    }
     return QFrame::eventFilter(watched, event);
 }
 

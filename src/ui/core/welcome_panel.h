@@ -9,12 +9,18 @@
 #include <array>
 #include <vector>
 
+#include "core/game_mode.h"
+
 class QLabel;
 class QMenu;
 class QPushButton;
 class QToolButton;
 
 namespace tavuri {
+
+// The welcome picture (1..6) of the game a mode plays: Solitaire's for both Solitaires, then
+// the other games in the order of their modes; 0 for a mode that is no game.
+int WelcomePictureOf(GameMode mode);
 
 class WelcomePanel : public QFrame {
     Q_OBJECT
@@ -28,6 +34,9 @@ public:
     // In the games' modes "Play Same Game Again" shows and becomes the default button, and the
     // title goes for good.
     void EnterGameMode();
+    // The game "Play Same Game Again" starts, by its picture (1..6): its description shows
+    // now and whenever the pointer is on the button.
+    void SetSameGame(int game);
     // Centres the two title labels as one line, and the description.
     void CentreTexts();
     // Makes every button's caption and the description fit their widths (after a language or
@@ -55,6 +64,7 @@ protected:
 private:
     void PlaceButtons(int game);
     void FitDescription();
+    void Describe(const QToolButton* picture);
 
     QLabel* title1_;
     QLabel* title2_;
@@ -64,6 +74,7 @@ private:
     QPushButton* classic_;
     QPushButton* twoPlayers_;
     QPushButton* sameGame_;
+    int sameGameOf_ = 1; // the picture of the game "Play Same Game Again" starts
     QCursor pictureCursor_{Qt::PointingHandCursor};
 };
 

@@ -31,7 +31,7 @@ QStringList MainWindowProperties() {
          "File1", "LastPlayedGame1", "RandomSolitaireGame1", "NewSpecificGame1",
          "MahJonggSolitaire2PlayerSingleComputer1", "NewArcadeMahjonggGame1",
          "MahJonggRiversNewGameHard1", "EasyRivers1", "HardRivers1", "MahJonggMemoryNewGame1",
-         "MahJonggMemoryNewGameHard1", "MahJonggClicks1", "MahJonggClicksNormal1",
+         "MahJonggMemoryNewGameHard1", "EasyMemory1", "HardMemory1", "MahJonggClicks1", "MahJonggClicksNormal1",
          "MahJonggClicksHard1", "MahJonggSlider1", "SliderHard1", "MahJonggColumns", "LoadGame",
          "SaveGame", "Exit1", "Play1", "Undo1", "GiveHint", "WinningHint", "Pause1", "Shuffle1",
          "Stoppe", "Restart1", "Changeplayername", "Vertical", "Options1", "Invert", "TellWhenLost",

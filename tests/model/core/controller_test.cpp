@@ -49,6 +49,7 @@ TEST_P(NewGameDispatch, FirstRuleWins) {
     Tavuri.IM(c.Mode);
     Tavuri.Shared().ScoreCategory = c.Category;
     Tavuri.Settings().RandomSeed1 = true;
+    EXPECT_EQ(Tavuri.NewGameMode(), c.Expected) << "what Play Same Game Again describes";
     Tavuri.NewGame(Sender::ClicksHard);
 
     if (c.Expected == GameMode::Solitaire || c.Expected == GameMode::TwoPlayer) {

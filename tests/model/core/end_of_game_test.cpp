@@ -381,8 +381,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ScoreGameOver,
                                            ScoreCase{"HashiraInHundreds", GameMode::Hashira, 1040,
                                                      12345, 0, "Your final score is 12345", true,
                                                      123},
+                                           // Given up with pieces left: no congratulations.
                                            ScoreCase{"ClicksPiecesLeft", GameMode::Clicks, 1020, 17,
-                                                     17, "Your final score is 17", false, 20},
+                                                     17, "Your final score is 17", true, 20},
                                            ScoreCase{"ClicksCleared", GameMode::Clicks, 1022, 9, 0,
                                                      "You reached the top ! Great !", false, 3}));
 
