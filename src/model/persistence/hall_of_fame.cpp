@@ -283,22 +283,24 @@ bool HallTable::Save() {
     // results must not erase what the other writes.
     std::unordered_set<std::string, Ini::NameHash, Ini::NameEqual> written;
     std::vector<std::string> emptied;
+    std::vector<int> writing;
     for (const auto& [category, c] : categories_) {
         const HallRecords& records = merged[category];
         const bool allEmpty = std::all_of(records.begin(), records.end(),
                                           [](const HallRecord& r) { return r.IsEmpty(); });
-        if (category <= MaxLayoutNumber && allEmpty)
+        if (category <= MaxLayoutNumber && allEmpty) {
             emptied.push_back(c.Section);
-        else
+        } else {
             written.insert(c.Section);
+            writing.push_back(category);
+        }
     }
     std::erase_if(emptied, [&](const std::string& section) { return written.contains(section); });
     disk.EraseSections(emptied); // one pass over the file, however many go
-    for (const auto& [category, c] : categories_) {
-        if (!written.contains(c.Section)) continue;
+    for (int category : writing) {
         const HallRecords& records = merged[category];
         for (int rank = 1; rank <= HallRanks; ++rank) {
-            disk.WriteString(c.Section, RankKey(rank),
+            disk.WriteString(categories_[category].Section, RankKey(rank),
                              records[static_cast<std::size_t>(rank - 1)].Text);
         }
     }
