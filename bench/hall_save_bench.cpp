@@ -1,5 +1,6 @@
 // Saving the hall of fame into a large file: thousands of tables of layouts that are not
-// installed, and twenty installed layouts whose empty tables lose their sections.
+// installed, and twenty installed layouts whose empty tables lose their sections. The argument
+// is the number of results in each other table.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -18,9 +19,9 @@ namespace fs = std::filesystem;
 
 constexpr int InstalledLayouts = 20;
 
-std::string Table(const std::string& section, bool empty) {
+std::string Table(const std::string& section, bool empty, int ranks = HallRanks) {
     std::string text = "[" + section + "]\r\n";
-    for (int rank = 1; rank <= HallRanks; ++rank) {
+    for (int rank = 1; rank <= ranks; ++rank) {
         char record[64];
         if (empty)
             std::snprintf(record, sizeof record, "%s", std::string(ResetHallRecord).c_str());
@@ -32,11 +33,12 @@ std::string Table(const std::string& section, bool empty) {
     return text;
 }
 
-// About 3.9 MB: the tables of other layout sets, then the installed layouts, all reset.
-std::string LargeHallFile() {
+// About 3.9 MB: the tables of other layout sets, with ranks results each (the fewer, the more
+// sections), then the installed layouts, all reset.
+std::string LargeHallFile(int ranks) {
     std::string text;
     for (int i = 0; text.size() < 3'900'000; ++i)
-        text += Table("OtherSet" + std::to_string(i), false);
+        text += Table("OtherSet" + std::to_string(i), false, ranks);
     for (int i = 1; i <= InstalledLayouts; ++i)
         text += Table("Installed" + std::to_string(i), true);
     return text;
@@ -47,7 +49,7 @@ void BM_SaveLargeHallFile(benchmark::State& state) {
         fs::temp_directory_path() / ("tavuri-hall-bench-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string path = (dir / HallFileName).string();
-    const std::string bytes = LargeHallFile();
+    const std::string bytes = LargeHallFile(static_cast<int>(state.range(0)));
     std::vector<std::string> layouts;
     for (int i = 1; i <= InstalledLayouts; ++i)
         layouts.push_back("Installed " + std::to_string(i));
@@ -64,6 +66,6 @@ void BM_SaveLargeHallFile(benchmark::State& state) {
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
-BENCHMARK(BM_SaveLargeHallFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLargeHallFile)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
