@@ -249,10 +249,12 @@ void HallTable::LoadLayout(int layoutNumber, std::string_view layoutName) {
 bool HallTable::Save() {
     if (path_.empty() || !loadProblem_.empty()) return false;
     const auto changedHere = [this](int category, const Category& c) {
-        return !SameRecords(c.Records, onDisk_[category]) || incomplete_.contains(category);
+        return !SameRecords(c.Records, onDisk_[category]);
     };
-    // Only what this copy changed is written: an exit with nothing new leaves the file alone.
-    if (std::none_of(categories_.begin(), categories_.end(),
+    // Only what this copy changed, or the file lacks, is written: an exit with nothing new
+    // leaves the file alone.
+    if (incomplete_.empty() &&
+        std::none_of(categories_.begin(), categories_.end(),
                      [&](const auto& entry) { return changedHere(entry.first, entry.second); }))
         return true;
     // Another copy of the game may save at the same moment: it waits for the lock, so each
