@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int categories[] = {1, 2, 3, 4, 1000, 1022, 1030, 1040};
     tavuri::HallTable table;
     table.Load(path, layouts);
+    tavuri::fuzz::ReachedFile();
     for (int category : categories) {
         for (const auto& r : table.Records(category))
             if (r.Text.size() < 18) __builtin_trap(); // the fixed columns are always there

@@ -1,5 +1,6 @@
 // libFuzzer target: any bytes through the JPEG decoder give a picture or an error, never a
 // crash, and a picture always has the size it claims.
+#include "fuzz_scratch.h"
 #include "platform/jpeg_decoder.h"
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;
     const auto picture = tavuri::DecodeJpeg(data, size, &error);
+    tavuri::fuzz::Reached();
     if (picture) {
         if (picture->Width < 1 || picture->Height < 1 ||
             picture->Pixels.size() != std::size_t(picture->Width) * picture->Height * 3 ||

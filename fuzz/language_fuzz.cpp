@@ -51,8 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The same bytes through a file, as the game reads them.
     tavuri::Language language;
     language.SetFile(tavuri::fuzz::ScratchFile("Language.txt", bytes));
-    if (language.GetMessage("New game started.") != text.Message("New game started."))
-        __builtin_trap();
+    const std::string started = language.GetMessage("New game started.");
+    tavuri::fuzz::ReachedFile();
+    if (started != text.Message("New game started.")) __builtin_trap();
     if (language.Charset() != text.Charset()) __builtin_trap();
     return 0;
 }

@@ -9,13 +9,14 @@
 #include "layouts/layout_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 1) return 0;
-    const bool shp = (data[0] & 1) != 0;
-    const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const bool shp = size > 0 && (data[0] & 1) != 0;
+    const std::string bytes =
+        size > 0 ? std::string(reinterpret_cast<const char*>(data) + 1, size - 1) : std::string();
     const std::string path = tavuri::fuzz::ScratchFile(shp ? "fuzz.shp" : "fuzz.lay", bytes);
     tavuri::LayoutMap map;
     std::string title = "unchanged";
     const tavuri::LayoutReadResult r = tavuri::ReadLayoutFile(path, map, title);
+    tavuri::fuzz::ReachedFile();
     if (!r.Ok()) {
         // A failure says why, in a message of a readable length, and changes nothing.
         if (r.Message.empty() || r.Message.size() > 1000 || title != "unchanged" ||

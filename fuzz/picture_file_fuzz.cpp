@@ -9,13 +9,14 @@
 #include "presentation/picture_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 1) return 0;
-    const std::uint8_t choice = data[0];
-    const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::uint8_t choice = size > 0 ? data[0] : 0;
+    const std::string bytes =
+        size > 0 ? std::string(reinterpret_cast<const char*>(data) + 1, size - 1) : std::string();
     const std::string path =
         tavuri::fuzz::ScratchFile((choice & 1) != 0 ? "picture.jpg" : "picture.bmp", bytes);
     std::string error;
     const QImage picture = tavuri::LoadPictureFile(path, &error);
+    tavuri::fuzz::ReachedFile();
     if (picture.isNull()) {
         if (error.empty()) __builtin_trap(); // a failure must say why
         return 0;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_scratch.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 TEST(FuzzCorpus, EveryInputRunsClean) {
@@ -26,8 +28,12 @@ TEST(FuzzCorpus, EveryInputRunsClean) {
                                 std::istreambuf_iterator<char>());
         // A fault traps or is caught by the sanitizers; the input's name is printed first.
         std::fprintf(stderr, "replay %s\n", input.filename().c_str());
+        const long reachedBefore = tavuri::fuzz::ReachedInputs();
         EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                          bytes.size()),
                   0);
+        // A target that never hands the input to its reader would pass here reading nothing.
+        EXPECT_GT(tavuri::fuzz::ReachedInputs(), reachedBefore)
+            << "the input never reached the reader";
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "fuzz_scratch.h"
 #include "language/rtf_reader.h"
 #include "language/rtf_text.h"
 
@@ -28,6 +29,7 @@ void CheckParagraph(const tavuri::RtfParagraph& p) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const tavuri::RtfDocument doc = tavuri::ReadRtf(bytes);
+    tavuri::fuzz::Reached();
     std::size_t pieces = 0;
     for (const tavuri::RtfBlock& block : doc.Blocks) {
         if (const auto* p = std::get_if<tavuri::RtfParagraph>(&block)) {

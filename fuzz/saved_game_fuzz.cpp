@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "fuzz_scratch.h"
 #include "persistence/saved_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const tavuri::SavedGameRead r = tavuri::ParseSavedGame(bytes);
+    tavuri::fuzz::Reached();
     if (!r.Game) {
         if (r.Problem.empty() || r.Problem.size() > 1000) __builtin_trap();
         return 0;

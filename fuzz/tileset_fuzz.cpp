@@ -5,14 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz_scratch.h"
 #include "presentation/tileset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 1) return 0;
-    const std::uint8_t choice = data[0];
-    const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::uint8_t choice = size > 0 ? data[0] : 0;
+    const std::string bytes =
+        size > 0 ? std::string(reinterpret_cast<const char*>(data) + 1, size - 1) : std::string();
     std::string error;
     const QImage picture = tavuri::DecodeTilesetPicture(bytes, (choice & 1) != 0, &error);
+    tavuri::fuzz::Reached();
     if (picture.isNull()) {
         if (error.empty()) __builtin_trap(); // a failure must say why
         return 0;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/file_lock.h"
+
 namespace tavuri {
 
 namespace {
@@ -221,6 +223,7 @@ bool PreferencesFile::Write(const std::string& title, const Preferences& prefs,
 bool PreferencesFile::Save() {
     writeProblem_.clear();
     if (!problem_.empty()) return false; // never over a file that could not be read
+    const FileLock lock(path_);          // one running copy writes at a time
     if (file_.Save(path_)) return true;
     writeProblem_ = "The preferences could not be written to \"" + path_ + "\".";
     return false;

@@ -156,7 +156,8 @@ public:
     void GameOver();
     void ShowScores(); // the hall-of-fame window from the menu or toolbar
     // Reads Hallfame.ini for the layouts of LayoutNames (start-up; a file that cannot be read
-    // is reported and then left alone) and writes it (exit; false when it could not be).
+    // is reported and then left alone) and writes what changed (exit; false when that failed
+    // and the player has not been told of such a failure yet).
     void ReadHallOfFame();
     bool WriteHallOfFame();
     // Repaints the whole board, or ends the game when the board has been cleared.
@@ -259,6 +260,7 @@ private:
     KeyFlags KeyState;
     RandomGenerator RandomGen;
     HallTable Hall;
+    bool HallFailureTold = false; // since the last result, or the last write that worked
     Language Lang;
     std::int32_t PictureWidth = 704, PictureHeight = 468;
 

@@ -12,15 +12,23 @@ void TTavuri::ReadHallOfFame() {
 }
 
 bool TTavuri::WriteHallOfFame() {
-    return Hall.Save();
+    if (!Hall.Save()) return HallFailureTold;
+    HallFailureTold = false;
+    return true;
 }
 
 bool TTavuri::SaveHallOfFame() {
-    if (Hall.Save()) return true;
-    // A file that could not be read was reported once at start; it stays as it is.
-    if (Hall.LoadProblem().empty())
+    if (Hall.Save()) {
+        HallFailureTold = false;
+        return true;
+    }
+    // A file that could not be read was reported once at start; it stays as it is. A failure
+    // is said once: the saves that retry it until the next result would only repeat it.
+    if (Hall.LoadProblem().empty() && !HallFailureTold) {
         Window.ShowMessage(GetMessage(texts::HallNotWritten) + " " + Vars.Paths.HallOfFamePath() +
                            ".");
+        HallFailureTold = true;
+    }
     return false;
 }
 
@@ -34,6 +42,7 @@ void TTavuri::EnterHallOfFame() {
     Hall.AddHall(Vars.ScoreCategory, clock.TotalSeconds(),
                  PlayData.HallDetail.value_or(clock.PenaltySeconds), Vars.PlayerName,
                  TicksRef.TodayText());
+    HallFailureTold = false; // a new result that cannot be kept is news
     SaveHallOfFame();
 }
 

@@ -9,6 +9,7 @@
 #include "layouts/layout_paths.h"
 #include "layouts/layout_texts.h"
 #include "persistence/saved_game.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 
 namespace tavuri {
@@ -62,6 +63,7 @@ std::string TTavuri::SaveGameFile(const std::string& path) {
     SavedGame game;
     const GameMode mode = ModeInPlay();
     if (!CanSaveIn(mode) || !GameFor(mode).SaveTo(game)) return "This game cannot be saved.";
+    const FileLock lock(path); // two copies quitting at once save one after the other
     if (!WriteFileAtomically(path, FormatSavedGame(game)))
         return "The game could not be saved to " + path +
                ". Any earlier file of that name is "

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/file_lock.h"
 #include "platform/files.h"
 
 namespace tavuri {
@@ -32,6 +33,7 @@ bool WriteFavourites(const std::string& path, const std::vector<std::string>& na
     std::string text;
     for (const auto& name : names)
         text += name + "\r\n";
+    const FileLock lock(path); // one running copy writes at a time
     return WriteFileAtomically(path, text);
 }
 

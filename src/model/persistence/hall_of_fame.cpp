@@ -8,6 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/file_lock.h"
+
 namespace tavuri {
 namespace {
 
@@ -127,6 +129,18 @@ HallRecords MergeRecords(int category, const HallRecords& mine, const HallRecord
     return out;
 }
 
+bool SameRecords(const HallRecords& a, const HallRecords& b) {
+    return std::equal(a.begin(), a.end(), b.begin(),
+                      [](const HallRecord& x, const HallRecord& y) { return x.Text == y.Text; });
+}
+
+// The rank (1..10) of the first entry with that text, or 0 when it is not there.
+int RankOf(const HallRecords& records, const HallRecord& entry) {
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (!entry.IsEmpty() && records[i].Text == entry.Text) return static_cast<int>(i) + 1;
+    return 0;
+}
+
 } // namespace
 
 std::string HallSectionOfLayout(std::string_view layoutName) {
@@ -192,10 +206,21 @@ bool HallRecord::IsEmpty() const {
 
 void HallTable::ReadCategory(int category, std::string section) {
     Category c{std::move(section), {}};
+    bool complete = true;
     for (int rank = 1; rank <= HallRanks; ++rank) {
         c.Records[static_cast<std::size_t>(rank - 1)] =
             RecordFromFile(file_.ReadString(c.Section, RankKey(rank), EmptyHallRecord));
+        complete = complete && file_.KeyExists(c.Section, RankKey(rank));
     }
+    // A table the file should hold in full but does not (a first start, the games' tables
+    // always) is written at the next save even if nothing is added.
+    const bool kept =
+        category > MaxLayoutNumber || std::any_of(c.Records.begin(), c.Records.end(),
+                                                  [](const HallRecord& r) { return !r.IsEmpty(); });
+    if (kept && !complete)
+        incomplete_.insert(category);
+    else
+        incomplete_.erase(category);
     onDisk_[category] = c.Records;
     categories_[category] = std::move(c);
 }
@@ -206,6 +231,7 @@ void HallTable::Load(const std::string& path, const std::vector<std::string>& la
                                            "this session will be saved in it.");
     categories_.clear();
     onDisk_.clear();
+    incomplete_.clear();
     hallRank_ = 0;
     hallRankCategory_ = 0;
     for (std::size_t i = 0; i < layoutNames.size(); ++i) {
@@ -222,7 +248,18 @@ void HallTable::LoadLayout(int layoutNumber, std::string_view layoutName) {
 
 bool HallTable::Save() {
     if (path_.empty() || !loadProblem_.empty()) return false;
-    // Another copy of the game may have written since: start from the file as it is now.
+    const auto changedHere = [this](int category, const Category& c) {
+        return !SameRecords(c.Records, onDisk_[category]);
+    };
+    // Only what this copy changed, or the file lacks, is written: an exit with nothing new
+    // leaves the file alone.
+    if (incomplete_.empty() &&
+        std::none_of(categories_.begin(), categories_.end(),
+                     [&](const auto& entry) { return changedHere(entry.first, entry.second); }))
+        return true;
+    // Another copy of the game may save at the same moment: it waits for the lock, so each
+    // starts from the file as the other left it.
+    const FileLock lock(path_);
     Ini disk;
     FileProblem problem = FileProblem::None;
     disk.Load(path_, &problem);
@@ -235,26 +272,39 @@ bool HallTable::Save() {
                 RecordFromFile(disk.ReadString(c.Section, RankKey(rank), EmptyHallRecord));
         const int mine = category == hallRankCategory_ ? hallRank_ : 0;
         int rank = mine;
-        merged[category] = MergeRecords(category, c.Records, onDisk_[category], now, rank);
+        if (changedHere(category, c)) {
+            merged[category] = MergeRecords(category, c.Records, onDisk_[category], now, rank);
+        } else {
+            // Untouched here: the file's table stands, with what another copy added or reset.
+            if (mine != 0) rank = RankOf(now, c.Records[static_cast<std::size_t>(mine - 1)]);
+            merged[category] = now;
+        }
         if (mine != 0) hallRank_ = rank;
     }
     // Two layouts whose names differ only in spaces or case share a section; one without
-    // results must not erase what the other has just written.
+    // results must not erase what the other writes.
     std::unordered_set<std::string, Ini::NameHash, Ini::NameEqual> written;
+    std::vector<std::string> emptied;
+    std::vector<int> writing;
     for (const auto& [category, c] : categories_) {
         const HallRecords& records = merged[category];
-        const bool fixed = category > MaxLayoutNumber;
         const bool allEmpty = std::all_of(records.begin(), records.end(),
                                           [](const HallRecord& r) { return r.IsEmpty(); });
-        if (!fixed && allEmpty) {
-            if (!written.contains(c.Section)) disk.EraseSection(c.Section);
-            continue;
+        if (category <= MaxLayoutNumber && allEmpty) {
+            emptied.push_back(c.Section);
+        } else {
+            written.insert(c.Section);
+            writing.push_back(category);
         }
+    }
+    std::erase_if(emptied, [&](const std::string& section) { return written.contains(section); });
+    disk.EraseSections(emptied); // one pass over the file, however many go
+    for (int category : writing) {
+        const HallRecords& records = merged[category];
         for (int rank = 1; rank <= HallRanks; ++rank) {
-            disk.WriteString(c.Section, RankKey(rank),
+            disk.WriteString(categories_[category].Section, RankKey(rank),
                              records[static_cast<std::size_t>(rank - 1)].Text);
         }
-        written.insert(c.Section);
     }
     if (!disk.Save(path_)) return false;
     file_ = std::move(disk);
@@ -262,6 +312,7 @@ bool HallTable::Save() {
         c.Records = merged[category];
         onDisk_[category] = c.Records;
     }
+    incomplete_.clear();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,10 +60,12 @@ public:
     const std::string& LoadProblem() const { return loadProblem_; }
     // Reads one more layout's ten ranks from the file read by Load (a layout just created).
     void LoadLayout(int layoutNumber, std::string_view layoutName);
-    // Writes every table through a temporary file: a layout whose ten entries are all empty
-    // loses its section. The file is read again first and the entries another running copy
-    // of the game added since are merged in, so neither loses a record. Call it at exit and
-    // right after AddHall. False when it failed, or when the file could not be read.
+    // Writes the tables changed here since the file was last read or written (or that it
+    // lacks), through a temporary file; with no change it writes nothing and returns true. A layout
+    // whose ten entries are all empty loses its section. Under a lock beside the file, the file is
+    // read again first and the entries another running copy of the game added since are merged in,
+    // so neither loses a record; the tables not changed here take the file's. Call it at exit
+    // and right after AddHall. False when it failed, or when the file could not be read.
     bool Save();
 
     // The category's ten records, rank 1 first (all empty for a category never loaded).
@@ -98,6 +101,7 @@ private:
     Ini file_;
     std::map<int, Category> categories_; // layouts (1..999) sort before the fixed games
     std::map<int, HallRecords> onDisk_;  // each table as last read or written
+    std::set<int> incomplete_;           // tables the file lacks some ranks of
     int hallRank_ = 0;
     int hallRankCategory_ = 0;
 };

@@ -2,6 +2,7 @@
 #include "platform/ini.h"
 
 #include <limits>
+#include <unordered_set>
 
 #include "platform/files.h"
 
@@ -325,9 +326,16 @@ bool Ini::WriteBool(std::string_view section, std::string_view key, bool value) 
 }
 
 void Ini::EraseSection(std::string_view section) {
-    section = Trim(section);
-    const NameEqual equal;
-    std::erase_if(sections_, [&](const Section& s) { return s.Named && equal(s.Name, section); });
+    EraseSections({std::string(section)});
+}
+
+void Ini::EraseSections(const std::vector<std::string>& names) {
+    std::unordered_set<std::string_view, NameHash, NameEqual> doomed;
+    for (const std::string& name : names)
+        doomed.insert(Trim(name));
+    if (doomed.empty()) return;
+    // Rebuilding the index costs a pass over the whole file: once, however many go.
+    std::erase_if(sections_, [&](const Section& s) { return s.Named && doomed.contains(s.Name); });
     IndexSections();
 }
 

@@ -74,6 +74,8 @@ public:
     bool WriteBool(std::string_view section, std::string_view key, bool value);
     // Removes every section of that name with all its lines.
     void EraseSection(std::string_view section);
+    // Removes every section of any of these names, in one pass over the file.
+    void EraseSections(const std::vector<std::string>& names);
 
     // Hashing and comparison of names without regard to ASCII case (for the indexes).
     struct NameHash {

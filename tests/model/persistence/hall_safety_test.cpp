@@ -143,6 +143,23 @@ TEST_F(HallSafetyTest, TwoCopiesWritingOneFileKeepEachOthersRecords) {
     EXPECT_TRUE(Names(after.Records(1)).empty());
 }
 
+TEST_F(HallSafetyTest, ATableOneCopyResetIsNotBroughtBackByAnotherThatNeverTouchedIt) {
+    dir.Write(HallFileName, "[Traditional]\r\nRank1=" + Rec("Old", 500) + "\r\n");
+    const std::vector<std::string> layouts = {"Traditional"};
+    HallTable first, second;
+    first.Load(Path(), layouts);
+    second.Load(Path(), layouts);
+    second.ResetScores(1);
+    ASSERT_TRUE(second.Save());
+    ASSERT_EQ(first.AddHall(1000, 90, 0, "First", "01/01/26"), 1); // another game's table
+    ASSERT_TRUE(first.Save());
+    EXPECT_TRUE(Names(first.Records(1)).empty()) << "it takes the reset table as the file has it";
+    HallTable after;
+    after.Load(Path(), layouts);
+    EXPECT_TRUE(Names(after.Records(1)).empty());
+    EXPECT_EQ(Names(after.Records(1000)), std::vector<std::string>{"First"});
+}
+
 TEST_F(HallSafetyTest, ALoneCarriageReturnInARecordReadsAsTheBlankItIsWrittenAs) {
     dir.Write(HallFileName, "[Traditional]\r\nRank1=Ann       300   40 01/02\r/24\r\n");
     HallTable table;
