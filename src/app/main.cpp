@@ -19,6 +19,7 @@
 #include "ui/core/main_window.h"
 #include "ui/core/signal_closer.h"
 #include "ui/core/splash_window.h"
+#include "ui/language/plain_text.h"
 
 namespace {
 
@@ -123,8 +124,9 @@ int main(int argc, char* argv[]) {
         // Said on stderr for a terminal, and in a box for a desktop launch.
         std::fprintf(stderr, "%s\n", window.StartError().c_str());
         splash.close();
-        QMessageBox::critical(nullptr, QString::fromLatin1(tavuri::ApplicationTitle),
-                              QString::fromStdString(window.StartError()));
+        tavuri::ShowPlainMessage(nullptr, QMessageBox::Critical,
+                                 QString::fromLatin1(tavuri::ApplicationTitle),
+                                 QString::fromStdString(window.StartError()));
         return 1;
     }
     signalCloser.Ready();

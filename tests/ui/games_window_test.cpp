@@ -40,6 +40,7 @@
 #include "ui/core/welcome_panel.h"
 #include "ui/games/hashira_panels.h"
 #include "ui/games/slider_panels.h"
+#include "ui/language/plain_text.h"
 #include "ui/main_window_fixture.h"
 #include "ui/persistence/hall_box.h"
 #include "ui/persistence/hall_window.h"
@@ -290,7 +291,7 @@ TEST_F(MainWindowTest, PlaySameGameAgainDescribesTheGameItStarts) {
     ASSERT_EQ(Game().Mode(), GameMode::Welcome);
     auto* description = window->Welcome()->findChild<QLabel*>("Label7");
     ASSERT_NE(description, nullptr);
-    const QString clicks = window->Welcome()->GamePicture(4)->toolTip();
+    const QString clicks = ToolTipText(window->Welcome()->GamePicture(4));
     EXPECT_EQ(description->text(), clicks);
     // The pointer over another picture shows that one; back on the button, the game it starts.
     QTest::mouseMove(window->Welcome()->GamePicture(2));

@@ -6,7 +6,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <map>
@@ -144,6 +146,34 @@ TEST_F(HelpFormTest, TheLanguageFileNamesThePagesFileInsideHelpOnly) {
     HelpForm form(paths, Lookup(), QImage());
     form.ShowPage(Index("TabSheet2"));
     EXPECT_EQ(PageText(form, Index("TabSheet2")), "");
+}
+
+// 40,000 runs of bold on and off in one paragraph: the page keeps all its text, in paragraphs
+// of a bounded number of runs and length, which lay out quickly.
+TEST_F(HelpFormTest, APageWithManyFormatChangesKeepsItsText) {
+    std::string page;
+    QString expected;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string n = std::to_string(i % 10);
+        page += "\\b b" + n + "\\b0 p" + n;
+        expected += QString::fromStdString("b" + n + "p" + n);
+    }
+    WritePage("tavuri.rtf", page + "\\par After");
+    const DataPaths paths(dir.Path().string() + "/");
+    HelpForm form(paths, Lookup(), QImage());
+    form.ShowPage(Index("Help"));
+    const QTextDocument* document = form.PageView(Index("Help"))->document();
+    QString text;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        std::size_t runs = 0;
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            ++runs;
+        EXPECT_LE(runs, RtfMaxParagraphRuns);
+        text += block.text();
+    }
+    EXPECT_EQ(text, expected + QStringLiteral("After"));
+    EXPECT_EQ(document->lastBlock().text(), QStringLiteral("After"));
+    EXPECT_TRUE(document->begin().begin().fragment().charFormat().font().bold());
 }
 
 TEST_F(HelpFormTest, APageIsReadAgainEachTimeItBecomesActive) {

@@ -13,11 +13,16 @@
 #include <QToolButton>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
+#include <set>
 
+#include "core/texts.h"
 #include "language/language.h"
 #include "main_window_fixture.h"
 #include "ui/core/welcome_panel.h"
+#include "ui/language/about_box.h"
 #include "ui/language/help_form.h"
 #include "ui/language/text_fit.h"
 #include "ui/language/translator.h"
@@ -93,6 +98,58 @@ std::map<std::string, WindowTexts> AllWindowTexts(MainWindow& window, DialogAnsw
     return all;
 }
 
+// The property lists of the windows by their names.
+const std::map<std::string, QStringList>& PropertiesByWindow() {
+    static const std::map<std::string, QStringList> lists = {
+        {"Tavuri", MainWindowProperties()},
+        {"ChooseLayout", ChooseLayoutProperties()},
+        {"ExtendedChoose", ExtendedChooseProperties()},
+        {"GameOverForm", GameOverFormProperties()},
+        {"HallWindow", HallWindowProperties()},
+        {"RandomWindow", RandomWindowProperties()},
+        {"HelpForm", HelpFormProperties()},
+        {"AboutBox", AboutBoxProperties()}};
+    return lists;
+}
+
+// Every window the player can open, each visited while it is open, by its name.
+void VisitEveryWindow(MainWindow& window, DialogAnswerer& answers,
+                      const std::function<void(const std::string&, QWidget*)>& visit) {
+    visit("Tavuri", &window);
+    const auto whileOpen = [&](const char* name) {
+        answers.WhileOpen = [&visit, name] { visit(name, QApplication::activeModalWidget()); };
+    };
+    whileOpen("HallWindow");
+    window.Game().ShowScores();
+    whileOpen("RandomWindow");
+    window.Game().NewSpecificGame1Click();
+    whileOpen("GameOverForm");
+    window.ShowGameOver(GameOverLabels{});
+    window.RunHelp = [&](HelpForm& form) { visit("HelpForm", &form); };
+    window.CallHelp(HelpCommand::Contents);
+    window.RunAbout = [&](AboutBox& box) { visit("AboutBox", &box); };
+    window.About1Click();
+    window.RunChooser = [&](TChooseLayout& chooser) {
+        visit("ChooseLayout", &chooser);
+        chooser.RunExtended = [&](TExtendedChoose& view) { visit("ExtendedChoose", &view); };
+        chooser.BitBtn5Click();
+    };
+    window.SelectLayout1Click();
+    answers.WhileOpen = {};
+    window.RunHelp = {};
+    window.RunAbout = {};
+    window.RunChooser = {};
+}
+
+// The labels of a window that show a text but would take it for rich text.
+std::vector<std::string> LabelsNotPlain(const QWidget* window) {
+    std::vector<std::string> found;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (!label->text().isEmpty() && label->textFormat() != Qt::PlainText)
+            found.push_back(label->objectName().toStdString());
+    return found;
+}
+
 class LanguageWindowTest : public MainWindowTest {
 protected:
     // Starts with the language stored in the preferences ("" asks at the first start).
@@ -132,6 +189,66 @@ TEST_F(LanguageWindowTest, EnglishFileHoldsEveryDesignText) {
         }
     }
     EXPECT_EQ(AllWindowTexts(*window, answers).size(), 6u) << "every window was opened";
+}
+
+// Names, titles, messages and language values can hold anything: no label of any window takes
+// its text for markup.
+TEST_F(LanguageWindowTest, EveryLabelShowsPlainText) {
+    StartIn("English");
+    std::set<std::string> visited;
+    VisitEveryWindow(*window, answers, [&](const std::string& name, QWidget* shown) {
+        ASSERT_NE(shown, nullptr) << name;
+        visited.insert(name);
+        EXPECT_EQ(LabelsNotPlain(shown), std::vector<std::string>{}) << name;
+    });
+    EXPECT_EQ(visited.size(), PropertiesByWindow().size()) << "every window was opened";
+}
+
+// Markup in a language file shows literally, at the labels' own size; a value of many letters
+// is cut at the lookup's limit, not dropped.
+TEST_F(LanguageWindowTest, MarkupInLanguageValuesShowsAsText) {
+    const std::string markup = "<h1 style=\"font-size:80px\">Big</h1>";
+    const std::string longPath = "Tavuri.TilesLeftPanel.Caption";
+    std::string letters;
+    for (std::size_t i = 0; i < LanguageValueLimit + 500; ++i)
+        letters += "\u0416";
+    std::string file =
+        "[Messages]\r\n" + std::string(texts::TitleLine) + "=" + markup + "\r\n[Translations]\r\n";
+    for (const auto& [name, paths] : PropertiesByWindow())
+        for (const QString& path : paths)
+            file +=
+                path.toStdString() + "=" + (path == longPath.c_str() ? letters : markup) + "\r\n";
+    dir.Write("Languages/Markup.txt", file);
+    StartIn("Markup");
+    // The status line greets with the title line.
+    Game().Settings().CoolStatus = false; // the next tick shows the whole message
+    Game().Temps();
+    EXPECT_EQ(window->StatusText()->text().toStdString(), markup);
+    EXPECT_LT(window->StatusText()->sizeHint().height(), 80);
+
+    const QString expected = QString::fromStdString(markup);
+    std::set<std::string> visited;
+    VisitEveryWindow(*window, answers, [&](const std::string& name, QWidget* shown) {
+        ASSERT_NE(shown, nullptr) << name;
+        visited.insert(name);
+        EXPECT_EQ(LabelsNotPlain(shown), std::vector<std::string>{}) << name;
+        for (const auto& [path, text] : TextsOf(shown, PropertiesByWindow().at(name))) {
+            if (RunTimeText(path) || path == longPath.c_str()) continue;
+            EXPECT_EQ(text, expected) << path.toStdString();
+        }
+        for (const QLabel* label : shown->findChildren<QLabel*>())
+            if (label->text() == expected) {
+                // The heading's 80 pixels would make the label at least that high.
+                EXPECT_LT(label->sizeHint().height(), 80) << label->objectName().toStdString();
+            }
+        for (const QWidget* control : shown->findChildren<QWidget*>())
+            EXPECT_FALSE(control->toolTip().contains(QLatin1String("<h1")))
+                << control->objectName().toStdString();
+    });
+    EXPECT_EQ(visited.size(), PropertiesByWindow().size()) << "every window was opened";
+    const QString cut = window->findChild<QLabel*>("TilesLeftPanel")->text();
+    EXPECT_EQ(cut.size(), qsizetype(LanguageValueLimit));
+    EXPECT_TRUE(QString::fromStdString(letters).startsWith(cut));
 }
 
 TEST(ShippedLanguageFiles, TranslateEveryPathOfEveryWindow) {

@@ -337,5 +337,30 @@ TEST_F(LayoutsWindowTest, ALayoutBuiltByClicksIsSavedWonAndFoundInTheChooser) {
     });
 }
 
+// A title of 20 nested tables shows as the text it is, in the chooser and in the status line
+// that announces the layout.
+TEST_F(LayoutsWindowTest, MarkupInALayoutTitleShowsAsText) {
+    std::string title;
+    for (int i = 0; i < 20; ++i)
+        title += "<table><tr><td>";
+    LayoutMap square;
+    for (const auto& [r, c] : {std::pair{5, 2}, {5, 4}, {7, 2}, {7, 4}})
+        square.Set(1, r, c, 1);
+    ASSERT_TRUE(WriteLayFile((dir.Path() / "Layouts" / "Aaa Nested.lay").string(), title, square));
+    Start();
+    Game().Settings().CoolStatus = false; // the next tick shows the whole message
+    WithChooser([&](TChooseLayout& chooser) {
+        ASSERT_EQ(chooser.LayoutList()->currentItem()->text(), "Aaa Nested");
+        EXPECT_EQ(chooser.LayoutN()->text().toStdString(), title);
+        EXPECT_EQ(chooser.LayoutN()->textFormat(), Qt::PlainText);
+        chooser.LayoutListDblClick();
+    });
+    ASSERT_EQ(Game().Shared().CurrentLayoutTitle, title);
+    Game().Temps();
+    EXPECT_NE(window->StatusText()->text().toStdString().find(title), std::string::npos)
+        << window->StatusText()->text().toStdString();
+    EXPECT_EQ(window->StatusText()->textFormat(), Qt::PlainText);
+}
+
 } // namespace
 } // namespace tavuri

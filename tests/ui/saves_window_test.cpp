@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "games/slider/slider.h"
+#include "platform/files.h"
 #include "platform/ini.h"
 #include "ui/games/slider_panels.h"
 #include "ui/main_window_fixture.h"
@@ -82,6 +83,43 @@ TEST_F(SavesWindowTest, DamagedFileIsReportedAndTheGameStays) {
     EXPECT_EQ(answers.Count("QMessageBox"), boxes + 1);
     EXPECT_EQ(Game().Mode(), GameMode::Rivers);
     EXPECT_EQ(Places(), before);
+}
+
+// A saved game whose layout line is 20 nested tables: its message comes as plain text, quoted
+// as the game put it.
+TEST_F(SavesWindowTest, MarkupInTheLayoutLineIsShownAsText) {
+    Start();
+    window->Command("RandomSolitaireGame1")->trigger();
+    fs::create_directories(dir.Path() / "Savegame");
+    const std::string saved = dir.File("Savegame/saved.tav");
+    ChooseInNextDialog(QString::fromStdString(saved));
+    window->Command("SaveGame")->trigger();
+    std::string bytes = ReadWholeFile(saved).value_or("");
+    const std::size_t layoutLine = bytes.find("\r\nLayouts\\");
+    ASSERT_NE(layoutLine, std::string::npos);
+    std::string nested = "\r\nLayouts\\";
+    for (int i = 0; i < 20; ++i)
+        nested += "<table><tr><td>";
+    bytes.replace(layoutLine, bytes.find("\r\n", layoutLine + 2) - layoutLine, nested);
+    const std::string path = dir.Write("Savegame/nested.tav", bytes);
+    const QString expected = QString::fromStdString(Game().LoadGameFile(path));
+    ASSERT_TRUE(expected.startsWith("Can't load saved game.")) << expected.toStdString();
+
+    bool shown = false;
+    answers.WhileOpen = [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            dialog->selectFile(QString::fromStdString(path));
+        answers.WhileOpen = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shown = true;
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            EXPECT_EQ(box->text(), expected);
+        };
+    };
+    window->Command("LoadGame")->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Game().Mode(), GameMode::Solitaire);
 }
 
 TEST_F(SavesWindowTest, QuickSaveAtExitIsResumedAtTheNextStart) {

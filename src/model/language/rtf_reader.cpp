@@ -100,7 +100,7 @@ private:
         if (stack_.size() <= 2) {
             // The document's own group ends; anything after it is not RTF. A last paragraph
             // without \par takes the formats in force here.
-            if (!paragraph_.Runs.empty()) EndParagraph();
+            if (!paragraph_.Runs.empty()) EndParagraph(true);
             stack_.resize(1);
             finished_ = true;
             return;
@@ -415,13 +415,29 @@ private:
         AppendToRun(utf8);
     }
 
-    void AppendToRun(const std::string& text) {
+    void AppendToRun(std::string_view text) {
         if (text.empty()) return;
         if (textSize_ + text.size() > RtfMaxText) {
+            // What fits is kept, cut between characters.
             doc_.Damaged = true;
-            return;
+            text = text.substr(0, Utf8CutPoint(text, RtfMaxText - textSize_));
+            if (text.empty()) return;
         }
         textSize_ += text.size();
+        // A paragraph too long to lay out quickly (a word of many thousand letters takes
+        // seconds) goes on in a new one with the same formats.
+        while (paragraphSize_ + text.size() > RtfMaxParagraphText) {
+            const std::size_t room = Utf8CutPoint(text, RtfMaxParagraphText - paragraphSize_);
+            AppendPiece(text.substr(0, room));
+            text.remove_prefix(room);
+            EndParagraph(true);
+        }
+        AppendPiece(text);
+    }
+
+    void AppendPiece(std::string_view text) {
+        if (text.empty()) return;
+        paragraphSize_ += text.size();
         if (appendedAt_ == changes_ && !paragraph_.Runs.empty()) {
             paragraph_.Runs.back().Text += text; // nothing changed since the last text
             return;
@@ -433,9 +449,19 @@ private:
             format.FontName = it->second.Name;
         if (s.ColourIndex >= 0 && std::size_t(s.ColourIndex) < colours_.size())
             format.Colour = colours_[s.ColourIndex];
-        if (paragraph_.Runs.empty() || (!(paragraph_.Runs.back().Format == format) && TakePiece()))
+        if (paragraph_.Runs.empty() || (!(paragraph_.Runs.back().Format == format) && TakeRun()))
             paragraph_.Runs.push_back({{}, format});
         paragraph_.Runs.back().Text += text;
+    }
+
+    // Text layout slows down with the square of a paragraph's format changes: past the bound
+    // a paragraph's text goes on in its last run.
+    bool TakeRun() {
+        if (paragraph_.Runs.size() >= RtfMaxParagraphRuns) {
+            doc_.Damaged = true;
+            return false;
+        }
+        return TakePiece();
     }
 
     void FinishFontEntry() {
@@ -464,8 +490,10 @@ private:
         return true;
     }
 
-    void EndParagraph() {
-        if (!TakePiece()) return;
+    // Past the pieces bound a paragraph goes on over \par, until the end of the document or
+    // its length bound, which end it all the same (force).
+    void EndParagraph(bool force = false) {
+        if (!TakePiece() && !force) return;
         paragraph_.Format = State().Para;
         if (State().InTable) {
             cell_.Paragraphs.push_back(std::move(paragraph_));
@@ -474,6 +502,7 @@ private:
             doc_.Blocks.push_back(std::move(paragraph_));
         }
         paragraph_ = {};
+        paragraphSize_ = 0;
     }
 
     void EndCell() {
@@ -482,6 +511,7 @@ private:
         if (!paragraph_.Runs.empty() || cell_.Paragraphs.empty())
             cell_.Paragraphs.push_back(std::move(paragraph_));
         paragraph_ = {};
+        paragraphSize_ = 0;
         PushCell();
     }
 
@@ -519,7 +549,7 @@ private:
 
     void EndDocument() {
         FlushBytes();
-        if (!paragraph_.Runs.empty()) EndParagraph();
+        if (!paragraph_.Runs.empty()) EndParagraph(true);
         CloseTable();
     }
 
@@ -541,6 +571,7 @@ private:
     std::vector<std::optional<std::uint32_t>> colours_;
     int red_ = -1, green_ = -1, blue_ = -1;
     std::size_t textSize_ = 0;
+    std::size_t paragraphSize_ = 0; // bytes of text in paragraph_
     std::size_t pieces_ = 0;
     // Counts control words and group changes, so that plain text can skip building its format.
     std::uint64_t changes_ = 0;

@@ -65,7 +65,7 @@ using RtfBlock = std::variant<RtfParagraph, RtfTable>;
 struct RtfDocument {
     std::vector<RtfBlock> Blocks;
     // Something was wrong (groups left open or too deep, a bad escape, text cut at the size
-    // bound); what could be read is still there.
+    // bound, runs merged past their bound); what could be read is still there.
     bool Damaged = false;
     // The text alone: paragraphs end with '\n', table cells with '\t'.
     std::string PlainText() const;
@@ -77,6 +77,12 @@ inline constexpr std::size_t RtfMaxText = 4u << 20; // bytes of UTF-8 text kept
 inline constexpr int RtfMaxColumns = 64;
 inline constexpr std::size_t RtfMaxTableEntries = 4096; // fonts or colours
 inline constexpr std::size_t RtfMaxPieces = 200000;     // paragraphs, cells and runs
+// Runs in one paragraph: past it the text goes on in the last run. Laying out a paragraph
+// takes time that grows with the square of its runs; this many take a few milliseconds.
+inline constexpr std::size_t RtfMaxParagraphRuns = 1000;
+// Bytes of text in one paragraph: past it the text goes on in a new paragraph. A paragraph of
+// one long word takes time that grows with the square of its length.
+inline constexpr std::size_t RtfMaxParagraphText = 16u << 10;
 
 // Reads RTF. Bytes that do not begin with "{\rtf" are read as plain text, one paragraph a line
 // (UTF-8 when they are valid UTF-8, Windows-1252 otherwise).

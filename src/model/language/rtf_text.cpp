@@ -128,11 +128,26 @@ bool IsValidUtf8(std::string_view s) {
     return true;
 }
 
+std::size_t Utf8CutPoint(std::string_view s, std::size_t limit) {
+    if (limit >= s.size()) return s.size();
+    while (limit > 0 && (static_cast<unsigned char>(s[limit]) & 0xC0) == 0x80)
+        --limit;
+    return limit;
+}
+
 RtfDocument ReadPlainText(std::string_view bytes) {
     RtfDocument doc;
-    const std::string text(bytes.substr(0, RtfMaxText));
     doc.Damaged = bytes.size() > RtfMaxText;
-    const std::string utf8 = IsValidUtf8(text) ? text : ToUtf8(text);
+    // Cut between characters, or a UTF-8 text cut in a letter would be read as Windows-1252.
+    const std::string_view kept = bytes.substr(0, Utf8CutPoint(bytes, RtfMaxText));
+    std::string utf8(kept);
+    if (!IsValidUtf8(kept)) {
+        utf8 = ToUtf8(bytes.substr(0, RtfMaxText));
+        if (utf8.size() > RtfMaxText) {
+            utf8.resize(Utf8CutPoint(utf8, RtfMaxText));
+            doc.Damaged = true;
+        }
+    }
     std::size_t start = 0;
     while (start <= utf8.size()) {
         if (doc.Blocks.size() >= RtfMaxPieces) {
@@ -145,9 +160,16 @@ RtfDocument ReadPlainText(std::string_view bytes) {
         std::erase_if(line,
                       [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; });
         if (end < utf8.size() || !line.empty()) {
-            RtfParagraph p;
-            if (!line.empty()) p.Runs.push_back({line, {}});
-            doc.Blocks.push_back(std::move(p));
+            // A line too long to lay out quickly goes on in more paragraphs.
+            std::string_view rest = line;
+            do {
+                const std::size_t cut = Utf8CutPoint(rest, RtfMaxParagraphText);
+                RtfParagraph p;
+                if (cut > 0) p.Runs.push_back({std::string(rest.substr(0, cut)), {}});
+                doc.Blocks.push_back(std::move(p));
+                rest.remove_prefix(cut);
+            } while (!rest.empty() && doc.Blocks.size() < RtfMaxPieces);
+            if (!rest.empty()) doc.Damaged = true;
         }
         start = end + 1;
     }

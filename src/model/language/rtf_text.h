@@ -23,6 +23,8 @@ int CodePageOfCharset(int charset);
 std::string CharsetName(int codePage);
 void AppendUtf8(std::string& out, char32_t c);
 bool IsValidUtf8(std::string_view s);
+// The longest prefix of UTF-8 text within limit bytes that ends between characters.
+std::size_t Utf8CutPoint(std::string_view s, std::size_t limit);
 // Bytes without the RTF header as plain text, one paragraph a line.
 RtfDocument ReadPlainText(std::string_view bytes);
 

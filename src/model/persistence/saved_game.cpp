@@ -10,6 +10,7 @@
 #include "board/tile_set.h"
 #include "core/texts.h"
 #include "persistence/saved_game_texts.h"
+#include "platform/text_codec.h"
 
 namespace tavuri {
 namespace {
@@ -293,7 +294,9 @@ SavedGameRead ParseSavedGame(std::string_view bytes, const Language& language) {
 }
 
 std::string SavedLayoutMissingMessage(const std::string& layout, const Language& language) {
-    return language.GetMessage(texts::SavedLayoutMissing) + layout +
+    // The path is made of a line of the file: only a readable start of it is quoted.
+    return language.GetMessage(texts::SavedLayoutMissing) +
+           QuoteForMessage(layout, QuotedPathLength, "UTF-8") +
            language.GetMessage(texts::SavedLayoutMissingEnd);
 }
 

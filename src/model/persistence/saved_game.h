@@ -76,7 +76,9 @@ struct SavedGameRead {
 // The problem's texts come through language (English without a file).
 SavedGameRead ParseSavedGame(std::string_view bytes, const Language& language = Language());
 
-// "Can't load saved game. The specified layout (<layout>) isn't in your Layouts directory."
+// "Can't load saved game. The specified layout (<layout>) isn't in your Layouts directory.",
+// with at most QuotedPathLength characters of layout, control characters shown as spaces.
+inline constexpr std::size_t QuotedPathLength = 160;
 std::string SavedLayoutMissingMessage(const std::string& layout, const Language& language);
 
 // The layout line of a Solitaire game played on the layout file at layoutPath.

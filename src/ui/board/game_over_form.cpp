@@ -1,5 +1,6 @@
 // The end-of-game window.
 #include "ui/board/game_over_form.h"
+#include "ui/language/plain_text.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -13,7 +14,7 @@ GameOverForm::GameOverForm(const GameOverText& text, const QImage& picture, QWid
     setObjectName("GameOverForm");
     setWindowTitle(QStringLiteral("Board finished !"));
     const auto makeLabel = [this](const char* name, const QString& caption) {
-        auto* label = new QLabel(caption, this);
+        QLabel* label = PlainLabel(caption, this);
         label->setObjectName(name);
         return label;
     };

@@ -1,5 +1,6 @@
 // The seed window.
 #include "ui/board/random_window.h"
+#include "ui/language/plain_text.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,8 +16,8 @@ RandomWindow::RandomWindow(int gameSeed, std::function<int(int)> newSeed, QWidge
     setWindowTitle(QStringLiteral("New Specific (Seed) Game"));
     auto* group = new QGroupBox(QStringLiteral("Random Seed"), this);
     group->setObjectName("RandomPanel");
-    auto* label =
-        new QLabel(QStringLiteral("Choose a specific game number (from 1 to 999,999,999)"), group);
+    QLabel* label =
+        PlainLabel(QStringLiteral("Choose a specific game number (from 1 to 999,999,999)"), group);
     label->setObjectName("RandLabel1");
     field_ = new QLineEdit(QString::number(gameSeed), group);
     field_->setObjectName("RandomSeed");

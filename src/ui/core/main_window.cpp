@@ -26,6 +26,7 @@
 #include "ui/games/clicks_view.h"
 #include "ui/games/hashira_panels.h"
 #include "ui/games/slider_panels.h"
+#include "ui/language/plain_text.h"
 #include "ui/layouts/editor_panel.h"
 #include "ui/persistence/hall_box.h"
 
@@ -251,13 +252,13 @@ void MainWindow::BuildStatusBar() {
     bar->setObjectName("LigneStatus");
     bar->setSizeGripEnabled(false);
     const auto caption = [bar](const char* name, const QString& text) {
-        auto* label = new QLabel(text, bar);
+        QLabel* label = PlainLabel(text, bar);
         label->setObjectName(name);
         label->setContentsMargins(4, 0, 2, 0);
         return label;
     };
     const auto field = [bar](const char* name, const QString& widest) {
-        auto* label = new QLabel(bar);
+        QLabel* label = PlainLabel(QString(), bar);
         label->setObjectName(name);
         label->setFrameShape(QFrame::StyledPanel);
         label->setFrameShadow(QFrame::Sunken);

@@ -25,6 +25,7 @@
 #include "ui/core/welcome_panel.h"
 #include "ui/games/game_box.h"
 #include "ui/games/slider_panels.h"
+#include "ui/language/plain_text.h"
 #include "ui/language/translator.h"
 #include "ui/language/window_texts.h"
 #include "ui/persistence/hall_box.h"
@@ -313,17 +314,18 @@ void MainWindow::ApplyMode(const ModeEffects& e) {
 }
 
 bool MainWindow::AskYesNo(const std::string& caption, const std::string& text) {
-    return QMessageBox::question(this, Text(caption), Text(text),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return AskPlain(this, Text(caption), Text(text), QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 bool MainWindow::AskOkCancel(const std::string& caption, const std::string& text) {
-    return QMessageBox::question(this, Text(caption), Text(text),
-                                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return AskPlain(this, Text(caption), Text(text), QMessageBox::Ok | QMessageBox::Cancel) ==
+           QMessageBox::Ok;
 }
 
 void MainWindow::ShowMessage(const std::string& text) {
-    QMessageBox::information(this, QString::fromLatin1(ApplicationTitle), Text(text));
+    ShowPlainMessage(this, QMessageBox::Information, QString::fromLatin1(ApplicationTitle),
+                     Text(text));
 }
 
 void MainWindow::ShowGameOver(const GameOverLabels& labels) {

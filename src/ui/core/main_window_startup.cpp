@@ -37,6 +37,7 @@
 #include "ui/games/game_box.h"
 #include "ui/games/slider_panels.h"
 #include "ui/language/lang_form.h"
+#include "ui/language/plain_text.h"
 #include "ui/persistence/hall_box.h"
 
 namespace tavuri {
@@ -284,8 +285,9 @@ void MainWindow::FormShow(StartupProgress& progress) {
     resizeInstalled_ = !game_->Settings().FullScreen;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr && screen->depth() < 16)
-        QMessageBox::information(this, QString::fromStdString(game_->GetMessage(texts::PleaseNote)),
-                                 QString::fromStdString(game_->GetMessage(texts::LowColourDepth)));
+        ShowPlainMessage(this, QMessageBox::Information,
+                         QString::fromStdString(game_->GetMessage(texts::PleaseNote)),
+                         QString::fromStdString(game_->GetMessage(texts::LowColourDepth)));
     timerClassic_.start();
 }
 

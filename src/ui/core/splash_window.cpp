@@ -1,5 +1,6 @@
 // The splash window.
 #include "ui/core/splash_window.h"
+#include "ui/language/plain_text.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -35,7 +36,7 @@ SplashWindow::SplashWindow(const QImage& picture, const QString& title, QWidget*
     }
     const int w = picture_.width(), h = picture_.height();
     setFixedSize(w, h + StripHeight);
-    label_ = new QLabel(QStringLiteral("Initializating..."), this);
+    label_ = PlainLabel(QStringLiteral("Initializating..."), this);
     label_->setObjectName("Loading");
     label_->setAlignment(Qt::AlignCenter);
     label_->setGeometry(0, h, w, StripHeight - 8);

@@ -1,6 +1,7 @@
 // The welcome panel.
 #include "ui/core/welcome_panel.h"
 
+#include "ui/language/plain_text.h"
 #include "ui/language/text_fit.h"
 
 #include <QEvent>
@@ -37,17 +38,17 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent) {
     titleFont.setPointSize(20);
     titleFont.setBold(true);
     titleFont.setItalic(true);
-    title1_ = new QLabel(QStringLiteral("Welcome to"), this);
+    title1_ = PlainLabel(QStringLiteral("Welcome to"), this);
     title1_->setObjectName("Label1");
     title1_->setFont(titleFont);
-    title2_ = new QLabel(QStringLiteral("Tavuri !"), this);
+    title2_ = PlainLabel(QStringLiteral("Tavuri !"), this);
     title2_->setObjectName("Label2");
     title2_->setFont(titleFont);
     QPalette red = title2_->palette();
     red.setColor(QPalette::WindowText, QColor(128, 0, 0));
     title2_->setPalette(red);
 
-    description_ = new QLabel(QStringLiteral("Game Description..."), this);
+    description_ = PlainLabel(QStringLiteral("Game Description..."), this);
     description_->setObjectName("Label7");
     QFont descriptionFont = description_->font();
     descriptionFont.setBold(true);
@@ -82,7 +83,7 @@ QToolButton* WelcomePanel::AddGame(int game, const QImage& picture, const QStrin
         button->setMouseTracking(true);
         button->installEventFilter(this);
     }
-    button->setToolTip(hint);
+    SetPlainToolTip(button, hint);
     if (!picture.isNull()) button->setIcon(QIcon(QPixmap::fromImage(picture)));
     return button;
 }
@@ -143,7 +144,7 @@ void WelcomePanel::SetSameGame(int game) {
 
 void WelcomePanel::Describe(const QToolButton* picture) {
     if (picture == nullptr) return;
-    description_->setText(picture->toolTip());
+    description_->setText(ToolTipText(picture));
     FitDescription();
     CentreTexts();
 }

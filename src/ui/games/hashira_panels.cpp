@@ -6,6 +6,7 @@
 
 #include "core/tavuri.h"
 #include "games/hashira/hashira.h"
+#include "ui/language/plain_text.h"
 
 namespace tavuri {
 namespace {
@@ -53,7 +54,7 @@ protected:
 
 QLabel* CentredLabel(QWidget* panel, const char* name, const QString& text, int top,
                      const QColor& colour) {
-    auto* label = new QLabel(text, panel);
+    QLabel* label = PlainLabel(text, panel);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setGeometry(0, top, HashiraPanels::PanelWidth, 22);

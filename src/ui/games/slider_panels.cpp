@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "core/tavuri.h"
+#include "ui/language/plain_text.h"
 
 namespace tavuri {
 
@@ -107,7 +108,7 @@ SliderPanels::SliderPanels(QWidget* gamePicture, TTavuri& game, const ClickoList
     : QObject(gamePicture), game_(game), art_(LoadArt(pieces)),
       box_(new SliderBox(gamePicture, game, hand, pressed)),
       nextBox_(new PictureBox(gamePicture, "SliderNext", QSize(SliderNextWidth, SliderNextHeight))),
-      score_(new QLabel(gamePicture)) {
+      score_(PlainLabel(QString(), gamePicture)) {
     setObjectName("SliderPanels");
     box_->SetPicture(&board_);
     nextBox_->SetPicture(&next_);

@@ -14,6 +14,7 @@
 
 #include "presentation/named_font.h"
 #include "ui/core/main_window.h"
+#include "ui/language/plain_text.h"
 
 namespace tavuri {
 
@@ -57,7 +58,10 @@ private:
 class LinkLabel : public QLabel {
 public:
     LinkLabel(const QString& text, std::function<void()> onClick, QWidget* parent)
-        : QLabel(text, parent), onClick_(std::move(onClick)) {}
+        : QLabel(parent), onClick_(std::move(onClick)) {
+        setTextFormat(Qt::PlainText);
+        setText(text);
+    }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
@@ -144,7 +148,7 @@ AboutBox::AboutBox(MessageLookup message, const QImage& background, int launches
     column->setContentsMargins(12, 60, 12, 8);
     column->setSpacing(1);
     for (const Credit& c : Credits) {
-        auto* label = new QLabel(QString::fromUtf8(c.Text), panel);
+        QLabel* label = PlainLabel(QString::fromUtf8(c.Text), panel);
         label->setObjectName(QString::fromLatin1(c.Name));
         label->setWordWrap(true);
         label->setAttribute(Qt::WA_TranslucentBackground);
@@ -174,7 +178,7 @@ AboutBox::AboutBox(MessageLookup message, const QImage& background, int launches
     }
     column->addStretch(1);
     column->addLayout(links);
-    auto* notice = new QLabel(QStringLiteral("Tavuri 8.42, made for the Tavuri project"), panel);
+    QLabel* notice = PlainLabel(QStringLiteral("Tavuri 8.42, made for the Tavuri project"), panel);
     notice->setObjectName("Label12");
     notice->setAlignment(Qt::AlignHCenter);
     column->addWidget(notice);
@@ -190,7 +194,8 @@ AboutBox::AboutBox(MessageLookup message, const QImage& background, int launches
     connect(statistics, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
 
     ShowText = [this](const QString& text) {
-        QMessageBox::information(this, QString::fromLatin1(ApplicationTitle), text);
+        ShowPlainMessage(this, QMessageBox::Information, QString::fromLatin1(ApplicationTitle),
+                         text);
     };
 
     timer_.setTimerType(Qt::PreciseTimer);

@@ -1,5 +1,6 @@
 // The language chooser.
 #include "ui/language/lang_form.h"
+#include "ui/language/plain_text.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -12,7 +13,7 @@ LangForm::LangForm(const QStringList& captions, int selected, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("LangForm");
     setWindowTitle(QStringLiteral("Welcome to Tavuri"));
-    auto* label = new QLabel(QStringLiteral("Choose your language :"), this);
+    QLabel* label = PlainLabel(QStringLiteral("Choose your language :"), this);
     label->setObjectName("Label1");
     list_ = new QListWidget(this);
     list_->setObjectName("LanguageList");

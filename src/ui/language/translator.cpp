@@ -2,6 +2,7 @@
 // language file can set on Qt's controls.
 #include "ui/language/translator.h"
 
+#include "ui/language/plain_text.h"
 #include "ui/language/text_fit.h"
 
 #include <QAbstractButton>
@@ -102,11 +103,7 @@ QObject* FindControl(QObject* window, const QStringList& names) {
 
 QString ControlText(QObject* control, const QString& property) {
     if (control == nullptr) return {};
-    if (IsHint(property)) {
-        if (auto* action = qobject_cast<QAction*>(control)) return action->toolTip();
-        if (auto* widget = qobject_cast<QWidget*>(control)) return widget->toolTip();
-        return {};
-    }
+    if (IsHint(property)) return ToolTipText(control);
     if (!IsCaption(property)) return {};
     if (auto* action = qobject_cast<QAction*>(control)) return action->text();
     if (auto* menu = qobject_cast<QMenu*>(control)) return menu->title();
@@ -123,16 +120,13 @@ QString ControlText(QObject* control, const QString& property) {
 
 bool SetControlText(QObject* control, const QString& property, const QString& value) {
     if (control == nullptr) return false;
+    // Language values are shown as text, whatever they hold.
     if (IsHint(property)) {
-        if (auto* action = qobject_cast<QAction*>(control)) {
-            action->setToolTip(value);
-            return true;
-        }
-        if (auto* widget = qobject_cast<QWidget*>(control)) {
-            widget->setToolTip(value);
-            return true;
-        }
-        return false;
+        if (qobject_cast<QAction*>(control) == nullptr &&
+            qobject_cast<QWidget*>(control) == nullptr)
+            return false;
+        SetPlainToolTip(control, value);
+        return true;
     }
     if (!IsCaption(property)) return false;
     if (auto* action = qobject_cast<QAction*>(control)) {
@@ -153,6 +147,7 @@ bool SetControlText(QObject* control, const QString& property, const QString& va
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(value);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setTextFormat(Qt::PlainText);
         label->setText(value);
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         group->setTitle(value);

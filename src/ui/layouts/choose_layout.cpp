@@ -13,6 +13,7 @@
 #include "layouts/layout_texts.h"
 #include "presentation/layout_preview_picture.h"
 #include "ui/core/dialog_placement.h"
+#include "ui/language/plain_text.h"
 #include "ui/language/translator.h"
 #include "ui/language/window_texts.h"
 #include "ui/layouts/extended_choose.h"
@@ -29,7 +30,7 @@ QString Text(const char* text) {
 }
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect at) {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = PlainLabel(text, parent);
     if (name != nullptr) label->setObjectName(name);
     label->setGeometry(at);
     return label;
@@ -161,8 +162,8 @@ void TChooseLayout::LayoutListClick() {
     const PreviewFacts facts = ReadPreview(PathOf(name), grid_);
     if (!facts.Read) {
         // The preview keeps what it showed; the dialog stays open.
-        QMessageBox::warning(this, QApplication::applicationName(),
-                             QString::fromStdString(facts.Message));
+        ShowPlainMessage(this, QMessageBox::Warning, QApplication::applicationName(),
+                         QString::fromStdString(facts.Message));
         return;
     }
     tilesLabel_->setNum(facts.Tiles);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "layouts/layout_texts.h"
+#include "ui/language/plain_text.h"
 
 namespace tavuri {
 
@@ -14,7 +15,7 @@ namespace {
 constexpr int TitleLimit = 50;
 
 QLabel* Caption(QWidget* parent, const char* name, const char* text, const char* hint) {
-    auto* label = new QLabel(QString::fromUtf8(text) + QStringLiteral(" :"), parent);
+    QLabel* label = PlainLabel(QString::fromUtf8(text) + QStringLiteral(" :"), parent);
     label->setObjectName(name);
     QFont font(QStringLiteral("Arial"), 10);
     font.setBold(true);
@@ -27,7 +28,7 @@ QLabel* Caption(QWidget* parent, const char* name, const char* text, const char*
 }
 
 QLabel* Value(QWidget* parent, const QString& name) {
-    auto* label = new QLabel(QStringLiteral("0"), parent);
+    QLabel* label = PlainLabel(QStringLiteral("0"), parent);
     label->setObjectName(name);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 8);
     label->setFrameShape(QFrame::StyledPanel);

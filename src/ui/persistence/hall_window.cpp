@@ -16,6 +16,7 @@
 #include "layouts/layout_texts.h"
 #include "persistence/hall_text.h"
 #include "ui/core/ui_texts.h"
+#include "ui/language/plain_text.h"
 #include "ui/language/translator.h"
 
 namespace tavuri {
@@ -62,13 +63,13 @@ HallWindow::HallWindow(HallWindowData& data, std::vector<HallCategoryItem> categ
                                                                        {"Label24", "Malus"},
                                                                        {"Label46", "Date"}};
     for (const auto& [name, caption] : Headings) {
-        auto* heading = new QLabel(QString::fromLatin1(caption), this);
+        QLabel* heading = PlainLabel(QString::fromLatin1(caption), this);
         heading->setObjectName(QString::fromLatin1(name));
         heading->hide();
         headings_.push_back(heading);
     }
 
-    auto* text = new QLabel(
+    QLabel* text = PlainLabel(
         QStringLiteral("Choose a layout from the combo box below. You will get the 10 best scores "
                        "for this layout. Press \"Reset Scores\" to delete the High Scores for this "
                        "specific layout. When you win a game, you can still change the Player "
@@ -163,10 +164,10 @@ void HallWindow::GenerateList(int category) {
 bool HallWindow::DeleteHighscores(bool confirm) {
     const int category = SelectedCategory();
     if (category == 0) return false;
-    if (confirm && QMessageBox::question(this, WindowMessage(this, texts::PleaseConfirm),
-                                         WindowMessage(this, texts::HallRemoveQuestion),
-                                         QMessageBox::Ok | QMessageBox::Cancel,
-                                         QMessageBox::Cancel) != QMessageBox::Ok)
+    if (confirm &&
+        AskPlain(this, WindowMessage(this, texts::PleaseConfirm),
+                 WindowMessage(this, texts::HallRemoveQuestion),
+                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
         return false;
     data_.ResetScores(category);
     GenerateList(category);

@@ -2,6 +2,7 @@
 // destinations, and damaged input that still gives what could be read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -211,9 +212,102 @@ TEST(RtfBounds, TextAndPiecesAreBounded) {
     EXPECT_TRUE(paragraphs.Damaged);
 
     const RtfDocument text = ReadRtf("{\\rtf1 " + std::string(RtfMaxText + 100, 'x') + "}");
-    EXPECT_EQ(text.PlainText().size(), RtfMaxText + 1); // and the paragraph's end
+    const std::string kept = text.PlainText();
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), 'x'), std::ptrdiff_t(RtfMaxText));
     EXPECT_TRUE(text.Damaged);
 }
+
+TEST(RtfBounds, AParagraphPastThePiecesBoundIsKept) {
+    std::string many = "{\\rtf1 ";
+    for (std::size_t i = 0; i < RtfMaxPieces + 10; ++i)
+        many += "\\par";
+    const RtfDocument doc = ReadRtf(many + " last words}");
+    ASSERT_EQ(doc.Blocks.size(), RtfMaxPieces + 1);
+    EXPECT_EQ(std::get<RtfParagraph>(doc.Blocks.back()).Text(), "last words");
+    EXPECT_TRUE(doc.Damaged);
+}
+
+TEST(RtfBounds, ManyFormatChangesInAParagraphMergePastTheBound) {
+    // 40,000 runs of bold on and off in one paragraph, a letter each, then a short one.
+    const int runs = 40000;
+    std::string input = "{\\rtf1 ";
+    std::string expected;
+    for (int i = 0; i < runs; ++i) {
+        const char letter = char('a' + i % 26);
+        input += (i % 2 == 0 ? "\\b " : "\\b0 ") + std::string(1, letter);
+        expected += letter;
+    }
+    input += "\\par \\b short\\b0  one\\par}";
+    const RtfDocument doc = ReadRtf(input);
+    ASSERT_GE(doc.Blocks.size(), 2u);
+    std::string text;
+    for (std::size_t i = 0; i + 1 < doc.Blocks.size(); ++i) {
+        const RtfParagraph& p = std::get<RtfParagraph>(doc.Blocks[i]);
+        EXPECT_EQ(p.Runs.size(), RtfMaxParagraphRuns) << "paragraph " << i;
+        text += p.Text();
+    }
+    EXPECT_EQ(text, expected);
+    const auto& first = std::get<RtfParagraph>(doc.Blocks[0]).Runs;
+    EXPECT_TRUE(first[0].Format.Bold);
+    EXPECT_FALSE(first[1].Format.Bold);
+    EXPECT_EQ(first[1].Text, "b");
+    const RtfParagraph& last = std::get<RtfParagraph>(doc.Blocks.back());
+    EXPECT_EQ(last.Text(), "short one");
+    EXPECT_EQ(last.Runs.size(), 2u);
+    EXPECT_TRUE(doc.Damaged);
+}
+
+struct LongTextCase {
+    const char* Name;
+    std::string Head;   // before the letters
+    std::string Letter; // one letter as the file holds it
+    std::size_t Count;
+    std::string Shown; // the letter in UTF-8
+    friend void PrintTo(const LongTextCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class RtfLongText : public ::testing::TestWithParam<LongTextCase> {};
+
+// A text past the size bound is cut there, between two letters, and the rest of it is shown.
+// It goes on in paragraphs of a bounded length, each ended between two letters.
+TEST_P(RtfLongText, IsCutBetweenLetters) {
+    const LongTextCase& c = GetParam();
+    std::string input = c.Head;
+    input.reserve(c.Head.size() + c.Letter.size() * c.Count + 1);
+    for (std::size_t i = 0; i < c.Count; ++i)
+        input += c.Letter;
+    if (!c.Head.empty()) input += '}';
+    const RtfDocument doc = ReadRtf(input);
+    const std::size_t letters = RtfMaxText / c.Shown.size();
+    std::string text;
+    for (const RtfBlock& block : doc.Blocks) {
+        const std::string paragraph = std::get<RtfParagraph>(block).Text();
+        EXPECT_LE(paragraph.size(), RtfMaxParagraphText);
+        EXPECT_EQ(paragraph.size() % c.Shown.size(), 0u);
+        text += paragraph;
+    }
+    const std::size_t perParagraph = RtfMaxParagraphText / c.Shown.size();
+    EXPECT_EQ(doc.Blocks.size(), (letters + perParagraph - 1) / perParagraph);
+    ASSERT_EQ(text.size(), letters * c.Shown.size());
+    std::string expected;
+    expected.reserve(text.size());
+    for (std::size_t i = 0; i < letters; ++i)
+        expected += c.Shown;
+    EXPECT_EQ(text, expected);
+    EXPECT_TRUE(doc.Damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, RtfLongText,
+    ::testing::Values(
+        // 2.2 million Cyrillic letters in one run, decoded together.
+        LongTextCase{"CyrillicBytes", "{\\rtf1\\ansi\\ansicpg1251 ", "\xE0", 2200000, "\xD0\xB0"},
+        LongTextCase{"CyrillicEscapes", "{\\rtf1\\ansi\\ansicpg1251 ", "\\'e0", 2200000,
+                     "\xD0\xB0"},
+        // Three bytes a letter: the bound falls inside one.
+        LongTextCase{"EuroSigns", "{\\rtf1\\ansi ", "\x80", 1500000, "\xE2\x82\xAC"},
+        LongTextCase{"PlainUtf8", "", "\xE3\x81\x82", 1500000, "\xE3\x81\x82"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace tavuri
