@@ -2,10 +2,12 @@
 // the chooser with its previews, drag and drop and favourites, and the enlarged view.
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -311,6 +313,23 @@ TEST_F(LayoutsWindowTest, ALayoutBuiltByClicksIsSavedWonAndFoundInTheChooser) {
         EXPECT_EQ(chooser.PreviewPicture(),
                   ComposePreview(PreviewBackground(QImage(), false), grid, LoadMinusTile()));
     });
+}
+
+// A name pasted with a line break would end the title's line in the layout file: the name box
+// takes no control character, whichever way the text arrives.
+TEST_F(LayoutsWindowTest, TheNameBoxTakesNoControlCharacters) {
+    Start();
+    window->Command("CreateLayout1")->trigger();
+    QLineEdit* edit = window->EditorPanelWidget()->Edit();
+    edit->clear();
+    edit->insert(QStringLiteral("Two\r\nRows\tWide"));
+    EXPECT_EQ(edit->text(), QStringLiteral("Two  Rows Wide"));
+    EXPECT_EQ(Editor().TitleText(), "Two  Rows Wide");
+    window->EditorPanelWidget()->SetTitle("Line\nbreak");
+    EXPECT_EQ(window->EditorPanelWidget()->Title(), "Line break");
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Plain"));
+    EXPECT_EQ(Editor().TitleText(), "Plain");
 }
 
 } // namespace

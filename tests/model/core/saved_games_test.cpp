@@ -326,7 +326,7 @@ struct Snapshot {
 struct BadFile {
     const char* Name;
     std::string (*Bytes)();
-    const char* Message; // the start of the message; the missing layout's path follows
+    std::string Message; // the start of the message; the missing layout's path follows
 };
 
 SavedGame GoodRivers() {
@@ -339,7 +339,141 @@ SavedGame GoodRivers() {
     return g;
 }
 
+// A Solitaire game on Traditional as a deal leaves it: tile n on the n-th place of the map.
+SavedGame OnTraditional() {
+    LayoutMap map;
+    std::string title;
+    EXPECT_TRUE(ReadLayFile(test::ShippedLayout("Traditional"), map, title).Ok());
+    SavedGame g;
+    g.Kind = SavedKind::Solitaire;
+    g.LayoutPath = "Layouts\\Traditional.lay";
+    int n = 0;
+    for (int l = 1; l <= BoardLevels; ++l)
+        for (int r = 1; r <= BoardRows; ++r)
+            for (int c = 1; c <= BoardColumns; ++c)
+                if (map.At(l, r - 1, c - 1) != 0)
+                    g.Board.Cells[static_cast<size_t>(SavedBoard::Index(c, r, l))] =
+                        static_cast<std::uint8_t>(++n);
+    g.Board.TilesAtStart = g.Board.TilesLeft = n;
+    return g;
+}
+
+TilePosition PlaceOf(const SavedBoard& b, int tile) {
+    for (int l = 1; l <= BoardLevels; ++l)
+        for (int c = 1; c <= BoardColumns; ++c)
+            for (int r = 1; r <= BoardRows; ++r)
+                if (b.Cell(c, r, l) == tile) return {c, r, l};
+    return {};
+}
+
+// Takes tiles 1 and 2 off the board with their history; the second record names place.
+SavedGame TwoRemovedOnTraditional(TilePosition second) {
+    SavedGame g = OnTraditional();
+    const TilePosition first = PlaceOf(g.Board, 1);
+    if (second.Column == 0) second = PlaceOf(g.Board, 2);
+    g.Board.Cells[static_cast<size_t>(SavedBoard::Index(first.Column, first.Row, first.Level))] = 0;
+    const TilePosition two = PlaceOf(g.Board, 2);
+    g.Board.Cells[static_cast<size_t>(SavedBoard::Index(two.Column, two.Row, two.Level))] = 0;
+    g.Board.TilesLeft -= 2;
+    g.Board.History = {{1, first}, {2, second}, {}};
+    return g;
+}
+
+// A Traditional cell that is no place of it, on level 5 where no tile covers it.
+constexpr TilePosition OffTraditional{1, 1, 5};
+
+// The data line of a file given one more character (scrambled like the rest).
+std::string WithLongerDataLine(const std::string& bytes) {
+    return bytes.substr(0, bytes.size() - 2) + static_cast<char>(240 - '3') + "\r\n";
+}
+
+std::string Damaged(const char* why) {
+    return std::string("This saved game is damaged and cannot be loaded: ") + why;
+}
+
 const BadFile BadFiles[] = {
+    // Two matching tiles on Traditional would be won in two clicks, for its hall of fame.
+    {"FakeRecordOnTraditional",
+     [] {
+         SavedGame g = OnTraditional();
+         for (std::uint8_t& cell : g.Board.Cells)
+             if (cell > 2) cell = 0;
+         g.Board.TilesAtStart = g.Board.TilesLeft = 2;
+         return FormatSavedGame(g);
+     },
+     Damaged("its tile count is not the number of places of its layout.")},
+    {"TileOffTheLayout",
+     [] {
+         SavedGame g = OnTraditional();
+         const TilePosition p = PlaceOf(g.Board, 144);
+         g.Board.Cells[static_cast<size_t>(SavedBoard::Index(p.Column, p.Row, p.Level))] = 0;
+         g.Board.Cells[static_cast<size_t>(SavedBoard::Index(1, 1, 5))] = 144;
+         return FormatSavedGame(g);
+     },
+     Damaged("a tile lies off the places of its layout.")},
+    {"HistoryOffTheLayout", [] { return FormatSavedGame(TwoRemovedOnTraditional(OffTraditional)); },
+     Damaged("a tile lies off the places of its layout.")},
+    {"TwoTilesOnOnePlace",
+     [] {
+         SavedGame g = OnTraditional();
+         return FormatSavedGame(TwoRemovedOnTraditional(PlaceOf(g.Board, 3)));
+     },
+     Damaged("a history record is out of range.")},
+    {"NoTiles",
+     [] {
+         SavedGame g = OnTraditional();
+         g.Board.Cells.fill(0);
+         g.Board.TilesAtStart = g.Board.TilesLeft = 0;
+         return FormatSavedGame(g);
+     },
+     Damaged("it holds a game of no tiles.")},
+    {"RiversTileOffItsPlaces",
+     [] {
+         SavedGame g = GoodRivers();
+         g.Board.Cells[static_cast<size_t>(SavedBoard::Index(30, 15, 1))] = 0;
+         g.Board.Cells[static_cast<size_t>(SavedBoard::Index(31, 15, 1))] = 84;
+         return FormatSavedGame(g);
+     },
+     Damaged("a tile lies off the places of a Rivers deal.")},
+    {"RiversEasyTilesOnALevelOfTheHardOne",
+     [] {
+         SavedGame g = GoodRivers();
+         g.Board.Cells[static_cast<size_t>(SavedBoard::Index(30, 15, 1))] = 0;
+         g.Board.Cells[static_cast<size_t>(SavedBoard::Index(28, 15, 2))] = 84;
+         return FormatSavedGame(g);
+     },
+     Damaged("a tile lies off the places of a Rivers deal.")},
+    {"RiversHistoryOffItsPlaces",
+     [] {
+         SavedGame g = GoodRivers();
+         g.Board.Cells[static_cast<size_t>(SavedBoard::Index(4, 5, 1))] = 0;
+         g.Board.Cells[static_cast<size_t>(SavedBoard::Index(6, 5, 1))] = 0;
+         g.Board.TilesLeft = 82;
+         g.Board.History = {{1, {4, 5, 1}}, {2, {3, 5, 1}}, {}};
+         return FormatSavedGame(g);
+     },
+     Damaged("a history record is out of range.")},
+    {"SliderEnded",
+     [] {
+         SavedGame g;
+         g.Kind = SavedKind::Slider;
+         for (int x = 1; x <= SliderSize; ++x)
+             for (int y = 1; y <= SliderSize; ++y)
+                 g.Slider.Board.Set(x, y, static_cast<std::uint8_t>((x + 2 * y) % 6 + 1));
+         g.Slider.TilesLeft = SliderSize * SliderSize;
+         g.Slider.Score = 120;
+         return FormatSavedGame(g);
+     },
+     Damaged("its Slider board has no empty cell left.")},
+    {"SliderWithFourNextTiles",
+     [] {
+         SavedGame g;
+         g.Kind = SavedKind::Slider;
+         g.Slider.Board.Set(3, 3, 2);
+         g.Slider.TilesLeft = 1;
+         return WithLongerDataLine(FormatSavedGame(g));
+     },
+     Damaged("its data line is longer than its game needs.")},
     {"Truncated", [] { return FormatSavedGame(GoodRivers()).substr(0, 600); },
      "This saved game is damaged and cannot be loaded: its data line is too short."},
     {"WrongSignature", [] { return "Tavuri 6.0\r\n" + FormatSavedGame(GoodRivers()).substr(12); },
@@ -420,6 +554,21 @@ TEST_P(SavedGameRefused, WithItsMessageAndTheRunningGameUntouched) {
 
 INSTANTIATE_TEST_SUITE_P(Files, SavedGameRefused, ::testing::ValuesIn(BadFiles),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The fake record: refused, and nothing reaches Traditional's hall of fame however the game
+// running goes on.
+TEST_F(SavedGamesTest, TwoTilesOnTraditionalWriteNoRecord) {
+    Tavuri.Shared().PlayerName = "Cheater";
+    const std::string path = Dir.Write("fake.tav", BadFiles[0].Bytes());
+    LoadFrom(path);
+    ASSERT_EQ(Front.Messages.size(), 1u);
+    EXPECT_EQ(Front.Messages[0], BadFiles[0].Message);
+    EXPECT_EQ(Tavuri.Mode(), GameMode::Welcome);
+    Wait(2'000);
+    EXPECT_TRUE(Front.GameOvers.empty());
+    EXPECT_TRUE(Tavuri.HallOfFame().Records(1)[0].IsEmpty());
+    EXPECT_FALSE(fs::exists(Tavuri.Shared().Paths.HallOfFamePath()));
+}
 
 TEST_F(SavedGamesTest, MissingLayoutMessageNamesItsPath) {
     SavedGame g = GoodRivers();
