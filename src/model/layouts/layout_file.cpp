@@ -27,7 +27,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 LayoutReadResult Fail(LayoutError e, std::string message) {
-    return LayoutReadResult{e, std::move(message), {}};
+    return LayoutReadResult{e, std::move(message), {}, {}};
 }
 
 LayoutReadResult CannotOpen(const std::string& path, FileProblem problem) {
@@ -38,7 +38,10 @@ LayoutReadResult CannotOpen(const std::string& path, FileProblem problem) {
 }
 
 LayoutReadResult Damaged(const std::string& path, const std::string& why) {
-    return Fail(LayoutError::Damaged, "The layout file \"" + path + "\" is damaged: " + why);
+    LayoutReadResult r =
+        Fail(LayoutError::Damaged, "The layout file \"" + path + "\" is damaged: " + why);
+    r.Why = why;
+    return r;
 }
 
 // "0".."9" are digits; any other character counts as its code minus 55, so "A".."F" are
@@ -173,14 +176,14 @@ std::string LayFileProblem(const std::string& title, const LayoutMap& map,
                            const Language& language) {
     LayoutMap back;
     std::string backTitle;
-    const LayoutReadResult read = ParseLayText(FormatLayFile(title, map), "", back, backTitle);
-    if (read.Ok() && backTitle == title && back == map) return {};
-    // A map the editor made always reads back; what does not is a name with a line break or a
-    // character that Windows-1252 has no code for.
-    if (read.Ok() || read.Error == LayoutError::WrongTag || PlacesProblem(map).empty())
-        return language.GetMessage(texts::LayoutNameUnwritable) + " \"" +
-               QuoteForMessage(title, 60, "UTF-8") + "\".";
-    return language.GetMessage(texts::LayoutPlacesUnwritable) + " " + PlacesProblem(map);
+    if (ParseLayText(FormatLayFile(title, map), "", back, backTitle).Ok() && backTitle == title &&
+        back == map)
+        return {};
+    // The places alone, under a plain name, tell whether the map or the name is at fault.
+    const LayoutReadResult places = ParseLayText(FormatLayFile("Layout", map), "", back, backTitle);
+    if (!places.Ok()) return language.GetMessage(texts::LayoutPlacesUnwritable) + " " + places.Why;
+    return language.GetMessage(texts::LayoutNameUnwritable) + " \"" +
+           QuoteForMessage(title, 60, "UTF-8") + "\".";
 }
 
 bool WriteLayFile(const std::string& path, const std::string& title, const LayoutMap& map,

@@ -27,6 +27,7 @@ struct LayoutReadResult {
     LayoutError Error = LayoutError::None;
     std::string Message; // for the player; empty on success
     std::string Tag;     // line 1 as read (.lay), empty for .shp
+    std::string Why;     // what is damaged, without the file's name; empty unless Damaged
 
     bool Ok() const { return Error == LayoutError::None; }
 };

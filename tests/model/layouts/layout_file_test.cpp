@@ -302,6 +302,12 @@ TEST(LayoutFile, WriterRefusesANameItCouldNotReadBackAndKeepsTheOldFile) {
         EXPECT_EQ(problem.find('\n'), std::string::npos) << problem;
         EXPECT_EQ(*ReadWholeFile(path), before);
     }
+    // Places that cannot be dealt are said as such, whatever the name.
+    std::string problem;
+    EXPECT_FALSE(WriteLayFile(path, "Mine", test::MakeLayout({{1, 0, 0}, {1, 1, 1}}), &problem));
+    EXPECT_EQ(problem, "This layout cannot be saved, it could not be read back: the places at "
+                       "column 0, row 0 of level 1 and at column 1, row 1 of level 1 overlap.");
+    EXPECT_EQ(*ReadWholeFile(path), before);
     // Everything Windows-1252 holds reads back, control characters inside a line included.
     for (const char* name : {"Caf\xC3\xA9 \xE2\x80\x9CNo\xE2\x80\x9D", "Tab\there", ""}) {
         SCOPED_TRACE(name);
