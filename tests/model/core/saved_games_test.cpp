@@ -303,6 +303,22 @@ TEST_F(SavedGamesTest, ArgumentWithCapitalExtensionIsLoadedInsteadOfTheQuickSave
     EXPECT_TRUE(Front.Messages.empty());
 }
 
+// A layout given as the argument whose name holds ".tav" is not a saved game: the quick save
+// is resumed as without an argument, and the layout is not read as a game.
+TEST_F(SavedGamesTest, ALayoutArgumentWithTavInItsNameIsNoSavedGame) {
+    Tavuri.GameFor(GameMode::Slider).Start(Sender::SliderEasy);
+    TheSlider().SetPosition(test::SliderRows({"111"}), {1, 1, 1}, 9);
+    SaveAs(SavePath("Quicksave.tav"));
+    const std::string layout =
+        Dir.Write("bad.tavern.lay", ReadAll(test::ShippedLayout("Traditional")));
+    Tavuri.Memory(Sender::MemoryEasy);
+    Front.Clear();
+    Tavuri.LoadGameClick(SaveSender::Exit, layout);
+    EXPECT_TRUE(Front.Messages.empty());
+    ASSERT_EQ(Tavuri.Mode(), GameMode::Slider);
+    EXPECT_EQ(TheSlider().Score(), 9);
+}
+
 TEST_F(SavedGamesTest, FailedSaveIsReported) {
     StartSpecific(1, 8);
     const std::string notADirectory = Dir.Write("plain", "x");
