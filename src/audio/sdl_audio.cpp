@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <optional>
 
 #include "audio/midi_check.h"
@@ -23,6 +24,16 @@ std::atomic<bool> SilenceSaid{false};
 
 // The effects take one channel, so a new one cuts the one before.
 constexpr int EffectChannel = 0;
+
+// The first bytes of a file (fewer when it is shorter); nothing when it cannot be read.
+std::optional<std::string> ReadFileHead(const std::string& path, std::size_t count) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string head(count, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(count));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    return head;
+}
 
 } // namespace
 
@@ -172,6 +183,13 @@ void SdlAudio::Play(const std::string& path, bool loop, bool paused) {
                 activeRequest_ = request;
             else
                 failedRequest_ = request;
+            return;
+        }
+        // The mixer picks the MOD decoder by the name alone, and that decoder plays a MIDI file
+        // as silence: a file that is a MIDI tune inside fails as a MOD tune.
+        if (const std::optional<std::string> head = ReadFileHead(path, 12);
+            !head || StartsAsMidi(*head)) {
+            failedRequest_ = request;
             return;
         }
         music_ = Mix_LoadMUS(path.c_str());

@@ -65,7 +65,8 @@ struct TilesetPictureFile {
 };
 
 // Reads a tileset picture file: a name ending in ".jpg" (any case) is decoded as JPEG, any
-// other as a Windows bitmap. Returns a null picture and a message when the file cannot be read.
+// other as a Windows bitmap. Returns a null picture and a message when the file cannot be read
+// or its picture is smaller than 9 x 5 pixels.
 TilesetPictureFile ReadTilesetPictureFile(const std::string& path, std::string* error = nullptr);
 QImage LoadTilesetPicture(const std::string& path, std::string* error = nullptr);
 // The same from bytes already in memory.

@@ -40,6 +40,17 @@ TilesetPictureFile ReadTilesetPictureFile(const std::string& path, std::string* 
         if (error) *error = "Cannot read " + path + ": " + fault;
         return file;
     }
+    // A picture without a pixel for each of the 9 x 5 faces cannot become a tileset; it is
+    // refused here, so that the tileset in use stays and the player learns why.
+    if (file.Picture.width() < TilesetColumns || file.Picture.height() < TilesetRows) {
+        if (error)
+            *error = "The tileset picture " + path + " is " + std::to_string(file.Picture.width()) +
+                     " x " + std::to_string(file.Picture.height()) +
+                     " pixels, too small to hold the 9 x 5 tile faces; the tileset stays as it "
+                     "was.";
+        file.Picture = QImage();
+        return file;
+    }
     file.Bytes = std::move(*bytes);
     return file;
 }

@@ -92,6 +92,8 @@ TEST(AudioDevice, DamagedTunesAreReportedAndStopNothing) {
         {"cut.mid", ReadFileBytes(Shipped("Endless.mid")).substr(0, 900)},
         {"garbage.mod", std::string(3000, '\x5A')},
         {"cut.mod", shipped.substr(0, 1200)},
+        // A MIDI tune under a MOD name: the MOD decoder would play it as silence.
+        {"midi.mod", ReadFileBytes(Shipped("Endless.mid"))},
     };
     SdlAudio audio({});
     for (const auto& [name, bytes] : cases) {

@@ -16,8 +16,6 @@ namespace {
 using test::BmpBytes;
 using test::JpegBytes;
 
-
-
 TEST(TilesetFileTest, TheEndOfTheNameChoosesTheDecoder) {
     test::ScratchDir dir;
     const QImage grid = test::MakeGridTileset(20, 25);
@@ -54,6 +52,32 @@ TEST(TilesetFileTest, TheEndOfTheNameChoosesTheDecoder) {
     std::string error;
     EXPECT_TRUE(LoadTilesetPicture(dir.File("missing.bmp"), &error).isNull());
     EXPECT_FALSE(error.empty());
+}
+
+// A picture without a pixel for each of the 9 x 5 faces is refused as it is read, with a
+// message, so the tileset in use stays; 9 x 5 pixels are enough.
+TEST(TilesetFileTest, APictureSmallerThanItsFacesIsRefusedAndSaid) {
+    test::ScratchDir dir;
+    const std::pair<QSize, bool> cases[] = {
+        {{8, 5}, false}, {{9, 4}, false}, {{1, 1}, false}, {{9, 5}, true}, {{370, 4}, false}};
+    for (const auto& [size, readable] : cases) {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        QImage picture(size, QImage::Format_RGB888);
+        picture.fill(Qt::darkGreen);
+        for (const char* name : {"Tiny.bmp", "Tiny.jpg"}) {
+            const std::string bytes =
+                std::string(name).ends_with(".bmp") ? BmpBytes(picture) : JpegBytes(picture);
+            std::string error;
+            const TilesetPictureFile file = ReadTilesetPictureFile(dir.Write(name, bytes), &error);
+            EXPECT_EQ(!file.Picture.isNull(), readable) << name;
+            if (readable) continue;
+            EXPECT_NE(error.find(dir.File(name)), std::string::npos) << error;
+            EXPECT_NE(error.find(std::to_string(size.width()) + " x " +
+                                 std::to_string(size.height()) + " pixels"),
+                      std::string::npos)
+                << error;
+        }
+    }
 }
 
 TEST(TilesetFileTest, CmykPicturesAreRefused) {

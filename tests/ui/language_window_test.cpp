@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -299,6 +301,23 @@ TEST_F(LanguageWindowTest, AnotherLanguageTranslatesTwiceTheSameOneOnce) {
     EXPECT_EQ(lang->Passes(), before + 1) << "the file did not change: one pass";
     window->LanguageClick(IndexOf("French"));
     EXPECT_EQ(lang->Passes(), before + 3) << "the automatic pass and the menu's";
+}
+
+// A language file too large to be one is not read: the player is told, and English stays.
+TEST_F(LanguageWindowTest, ALanguageFileTooLargeToReadIsSaid) {
+    const std::string huge = dir.Write("Languages/Huge.txt", "[Messages]\r\nPause=Halt\r\n");
+    std::filesystem::resize_file(huge, 5 * 1024 * 1024); // sparse: no disk is used
+    StartIn("English");
+    ASSERT_GE(IndexOf("Huge"), 0);
+    QString said;
+    answers.WhileOpen = [&said] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            said = box->text();
+    };
+    window->LanguageClick(IndexOf("Huge"));
+    EXPECT_TRUE(said.contains(QStringLiteral("is larger than 4 MB"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QString::fromStdString(huge))) << said.toStdString();
+    EXPECT_EQ(Game().GetMessage("Pause"), "Pause");
 }
 
 class StartUpLanguage : public LanguageWindowTest,

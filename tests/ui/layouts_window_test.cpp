@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -360,6 +361,23 @@ TEST_F(LayoutsWindowTest, MarkupInALayoutTitleShowsAsText) {
     EXPECT_NE(window->StatusText()->text().toStdString().find(title), std::string::npos)
         << window->StatusText()->text().toStdString();
     EXPECT_EQ(window->StatusText()->textFormat(), Qt::PlainText);
+}
+
+// A name pasted with a line break would end the title's line in the layout file: the name box
+// takes no control character, whichever way the text arrives.
+TEST_F(LayoutsWindowTest, TheNameBoxTakesNoControlCharacters) {
+    Start();
+    window->Command("CreateLayout1")->trigger();
+    QLineEdit* edit = window->EditorPanelWidget()->Edit();
+    edit->clear();
+    edit->insert(QStringLiteral("Two\r\nRows\tWide"));
+    EXPECT_EQ(edit->text(), QStringLiteral("Two  Rows Wide"));
+    EXPECT_EQ(Editor().TitleText(), "Two  Rows Wide");
+    window->EditorPanelWidget()->SetTitle("Line\nbreak");
+    EXPECT_EQ(window->EditorPanelWidget()->Title(), "Line break");
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Plain"));
+    EXPECT_EQ(Editor().TitleText(), "Plain");
 }
 
 } // namespace

@@ -126,6 +126,11 @@ bool IsPlayableMidi(std::string_view bytes) {
     return notes;
 }
 
+bool StartsAsMidi(std::string_view bytes) {
+    return bytes.starts_with("MThd") ||
+           (bytes.starts_with("RIFF") && bytes.size() >= 12 && bytes.substr(8, 4) == "RMID");
+}
+
 bool IsPlayableMidiFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;

@@ -17,7 +17,7 @@ namespace {
 constexpr int MaxRandomDraws = 100000;
 
 bool IsMidiPath(const std::string& path) {
-    return AsciiLower(path).find(".mid") != std::string::npos;
+    return AsciiLower(path).ends_with(".mid");
 }
 
 } // namespace

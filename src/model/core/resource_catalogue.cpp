@@ -21,10 +21,6 @@ bool EndsWithIgnoringCase(const std::string& name, const std::string& suffix) {
            AsciiLower(name.substr(name.size() - suffix.size())) == suffix;
 }
 
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
 // The file name without its last four characters (the extension with its dot).
 std::string WithoutExtension(const std::string& fileName) {
     return fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : std::string();
@@ -36,19 +32,25 @@ void SortByName(std::vector<FoundFile>& files) {
     });
 }
 
-// Tunes: "*.mid", or "*.m?d" when the MOD player can play MOD files.
+// Tunes: ".mid" files, and ".mod" files when the MOD player can play them. A tune is played
+// from its name and one of these two extensions, so no other file could ever be heard.
 bool IsTune(const std::string& file, bool modPlayerLoaded) {
-    const std::string lower = AsciiLower(file);
-    const std::size_t n = lower.size();
-    const bool mid = EndsWithIgnoringCase(file, ".mid");
-    const bool mxd = n >= 4 && lower[n - 4] == '.' && lower[n - 3] == 'm' && lower[n - 1] == 'd';
-    return mid || (modPlayerLoaded && mxd);
+    return EndsWithIgnoringCase(file, ".mid") ||
+           (modPlayerLoaded && EndsWithIgnoringCase(file, ".mod"));
 }
 
-// Backgrounds and tilesets: every file whose lower-cased name contains ".jpg" or ".bmp".
+// Backgrounds and tilesets: files ending in ".jpg" or ".bmp" (a backup copy beside one is not
+// a picture of its own).
 bool IsPicture(const std::string& file) {
-    const std::string lower = AsciiLower(file);
-    return Contains(lower, ".jpg") || Contains(lower, ".bmp");
+    return EndsWithIgnoringCase(file, ".jpg") || EndsWithIgnoringCase(file, ".bmp");
+}
+
+// Languages: files ending in ".txt", named up to their first dot. The language is read back from
+// its name + ".txt", so a name with another dot before the extension names no language.
+std::string LanguageName(const std::string& file) {
+    const std::string name = file.substr(0, file.find('.'));
+    return EndsWithIgnoringCase(file, ".txt") && name.size() + 4 == file.size() ? name
+                                                                                : std::string();
 }
 
 // Lists every directory of a scan in turn: a later directory's file takes the place of an
@@ -89,10 +91,8 @@ std::vector<FoundFile> ScanPictures(const std::vector<std::string>& dirs) {
     return found;
 }
 
-// Languages: every file, named up to its first dot.
 std::vector<FoundFile> ScanLanguages(const std::vector<std::string>& dirs) {
-    auto found =
-        ScanDirs(dirs, [](const std::string& file) { return file.substr(0, file.find('.')); });
+    auto found = ScanDirs(dirs, LanguageName);
     SortByName(found);
     return found;
 }
@@ -175,8 +175,8 @@ std::string ArgumentFileProblem(const std::string& argument) {
     if (fs::is_directory(argument, ec))
         return "\"" + argument + "\" is a directory, not a layout file.";
     if (!fs::exists(argument, ec)) return "The file \"" + argument + "\" does not exist.";
-    const std::string lower = AsciiLower(argument);
-    if (!Contains(lower, ".lay") && !Contains(lower, ".shp") && !Contains(lower, ".tav"))
+    if (!EndsWithIgnoringCase(argument, ".lay") && !EndsWithIgnoringCase(argument, ".shp") &&
+        !EndsWithIgnoringCase(argument, ".tav"))
         return "\"" + argument + "\" is neither a layout (.lay, .shp) nor a saved game (.tav).";
     return {};
 }
@@ -281,11 +281,10 @@ CatalogueError LoadFiles(const DataPaths& paths, const std::string& firstArgumen
     progress.Splashing(texts::CheckingLayouts);
     const std::vector<std::string> layoutDirs = paths.ScanDirs("Layouts");
     const std::string argumentName = ArgumentFileName(firstArgument);
-    const std::string lowerArgument = AsciiLower(firstArgument);
     if (!firstArgument.empty()) catalogue.ArgumentProblem = ArgumentFileProblem(firstArgument);
     const bool argumentUsable = !argumentName.empty() && catalogue.ArgumentProblem.empty();
-    bool argumentIsLay = argumentUsable && Contains(lowerArgument, ".lay");
-    bool argumentIsShp = argumentUsable && !argumentIsLay && Contains(lowerArgument, ".shp");
+    bool argumentIsLay = argumentUsable && EndsWithIgnoringCase(firstArgument, ".lay");
+    bool argumentIsShp = argumentUsable && EndsWithIgnoringCase(firstArgument, ".shp");
     catalogue.CurrentLayoutPath = paths.LayoutsDir() + argumentName;
     if (argumentIsLay) {
         catalogue.ArgumentProblem = CopyArgumentInto(firstArgument, catalogue.CurrentLayoutPath);

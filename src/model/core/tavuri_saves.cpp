@@ -63,8 +63,16 @@ std::string TTavuri::SaveGameFile(const std::string& path) {
     SavedGame game;
     const GameMode mode = ModeInPlay();
     if (!CanSaveIn(mode) || !GameFor(mode).SaveTo(game)) return "This game cannot be saved.";
+    // A file that Load Game would refuse is not written: an earlier one of that name stays.
+    const std::string bytes = FormatSavedGame(game);
+    const SavedGameRead back = ParseSavedGame(bytes, Lang);
+    const std::string refused =
+        back.Game ? SavedLayoutProblem(*back.Game, Map, Lang) : back.Problem;
+    if (!refused.empty())
+        return "The game was not saved to " + path +
+               ", as it could not be loaded again: " + refused;
     const FileLock lock(path); // two copies quitting at once save one after the other
-    if (!WriteFileAtomically(path, FormatSavedGame(game)))
+    if (!WriteFileAtomically(path, bytes))
         return "The game could not be saved to " + path +
                ". Any earlier file of that name is "
                "unchanged.";
@@ -128,6 +136,7 @@ std::string TTavuri::LoadSavedGame(const SavedGame& game) {
         const LayoutReadResult r = IsShpPath(layoutPath) ? ReadShpFile(layoutPath, map, title)
                                                          : ReadLayFile(layoutPath, map, title);
         if (!r.Ok()) return LayoutProblem(r);
+        if (std::string why = SavedLayoutProblem(game, map, Lang); !why.empty()) return why;
         SettleRemoval();
         Map = map;
         Vars.CurrentLayoutTitle = title;

@@ -147,6 +147,7 @@ std::shared_ptr<const LanguageText> Language::Current() const {
     struct stat st {};
     if (path_.empty() || ::stat(path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         cached_.reset();
+        problem_.clear();
         return empty;
     }
     // The inode's change time moves with every write and every rename over the file.
@@ -159,7 +160,20 @@ std::shared_ptr<const LanguageText> Language::Current() const {
     const FileRead read = ReadFile(path_, IniFileLimit);
     cached_ = read.Bytes ? std::make_shared<const LanguageText>(*read.Bytes) : empty;
     cachedStamp_ = stamp;
+    problem_.clear();
+    if (read.Problem == FileProblem::TooLarge)
+        problem_ = "The language file \"" + path_ + "\" is larger than " +
+                   std::to_string(IniFileLimit / (1024 * 1024)) +
+                   " MB, more than any language file: it is not read, and the texts stay in "
+                   "English.";
+    else if (read.Problem != FileProblem::None)
+        problem_ = FileProblemText(read.Problem, path_) + " The texts stay in English.";
     return cached_;
+}
+
+std::string Language::Problem() const {
+    Current();
+    return problem_;
 }
 
 std::string Language::GetMessage(std::string_view text) const {

@@ -60,6 +60,9 @@ public:
     std::int32_t Charset() const;
     // The file's contents as they are now, for a pass of many lookups (a window's texts).
     std::shared_ptr<const LanguageText> Current() const;
+    // Why the file in use gives only the English texts although it is there (too large to be a
+    // language file, or unreadable), for the player; empty when it was read or is missing.
+    std::string Problem() const;
 
 private:
     std::string path_;
@@ -71,6 +74,7 @@ private:
         friend bool operator==(const Stamp&, const Stamp&) = default;
     };
     mutable Stamp cachedStamp_;
+    mutable std::string problem_;
 };
 
 } // namespace tavuri

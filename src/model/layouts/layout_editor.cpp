@@ -12,6 +12,7 @@
 #include "layouts/layout_file.h"
 #include "layouts/layout_paths.h"
 #include "layouts/layout_texts.h"
+#include "platform/directory_listing.h"
 #include "platform/files.h"
 
 namespace tavuri {
@@ -237,6 +238,12 @@ bool LayoutEditor::SaveAndExit(EditorSave kind) {
         window.ShowMessage(Tavuri.GetMessage(texts::LayoutNotPlayable));
         return false;
     }
+    // A name the file could not give back is refused before any file is chosen or written.
+    if (const std::string why = LayFileProblem(Title, Tavuri.Layout(), Tavuri.TheLanguage());
+        !why.empty()) {
+        window.ShowMessage(why);
+        return false;
+    }
     SharedVariables& vars = Tavuri.Shared();
     const std::string before = vars.CurrentLayoutPath;
     const std::string titleBefore = vars.CurrentLayoutTitle;
@@ -276,11 +283,14 @@ bool LayoutEditor::SaveLayout() {
         path = directory + "Temporary";
         window.ShowMessage(Tavuri.GetMessage(texts::TemporarySaved));
     }
-    if (path.find(".lay") == std::string::npos) path += ".lay";
+    if (!AsciiLower(path).ends_with(".lay")) path += ".lay";
     // A shipped layout changed by the player is saved as the player's own copy.
     path = vars.Paths.WritablePath(path);
-    if (!WriteLayFile(path, vars.CurrentLayoutTitle, Tavuri.Layout())) {
-        window.ShowMessage(Tavuri.GetMessage(texts::LayoutNotWritten) + " \"" + path + "\".");
+    std::string problem;
+    if (!WriteLayFile(path, vars.CurrentLayoutTitle, Tavuri.Layout(), &problem)) {
+        window.ShowMessage(!problem.empty()
+                               ? problem
+                               : Tavuri.GetMessage(texts::LayoutNotWritten) + " \"" + path + "\".");
         return false;
     }
     vars.CurrentLayoutPath = path;

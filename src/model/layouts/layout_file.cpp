@@ -27,7 +27,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 LayoutReadResult Fail(LayoutError e, std::string message) {
-    return LayoutReadResult{e, std::move(message), {}};
+    return LayoutReadResult{e, std::move(message), {}, {}};
 }
 
 LayoutReadResult CannotOpen(const std::string& path, FileProblem problem) {
@@ -38,7 +38,10 @@ LayoutReadResult CannotOpen(const std::string& path, FileProblem problem) {
 }
 
 LayoutReadResult Damaged(const std::string& path, const std::string& why) {
-    return Fail(LayoutError::Damaged, "The layout file \"" + path + "\" is damaged: " + why);
+    LayoutReadResult r =
+        Fail(LayoutError::Damaged, "The layout file \"" + path + "\" is damaged: " + why);
+    r.Why = why;
+    return r;
 }
 
 // "0".."9" are digits; any other character counts as its code minus 55, so "A".."F" are
@@ -48,20 +51,50 @@ int HexDigit(char ch) {
     return ch >= '0' && ch <= '9' ? code - '0' : code - 55;
 }
 
+std::string PlaceName(int level, int row, int column) {
+    return "column " + std::to_string(column) + ", row " + std::to_string(row) + " of level " +
+           std::to_string(level);
+}
+
 } // namespace
+
+std::string PlacesProblem(const LayoutMap& map) {
+    for (int level = 1; level <= LayoutMap::Levels; ++level)
+        for (int row = 0; row < LayoutMap::Rows; ++row)
+            for (int column = 0; column < LayoutMap::Columns; ++column) {
+                if (map.At(level, row, column) == 0) continue;
+                if (column > LastPlaceColumn || row > LastPlaceRow)
+                    return "the place at " + PlaceName(level, row, column) +
+                           " lies past the board's edge (a tile needs columns up to " +
+                           std::to_string(LastPlaceColumn) + " and rows up to " +
+                           std::to_string(LastPlaceRow) + ").";
+                // A tile covers two columns and two rows: the places after this one that
+                // share a cell with it.
+                const int later[4][2] = {{0, 1}, {1, -1}, {1, 0}, {1, 1}};
+                for (const auto& [dr, dc] : later)
+                    if (map.At(level, row + dr, column + dc) != 0)
+                        return "the places at " + PlaceName(level, row, column) + " and at " +
+                               PlaceName(level, row + dr, column + dc) + " overlap.";
+            }
+    return {};
+}
 
 bool IsShpPath(const std::string& path) {
     std::string lower = path;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower.find(".shp") != std::string::npos;
+    return lower.ends_with(".shp");
 }
 
 LayoutReadResult ReadLayFile(const std::string& path, LayoutMap& map, std::string& title) {
     const FileRead file = ReadFile(path, LayoutFileLimit);
     if (!file.Bytes) return CannotOpen(path, file.Problem);
-    const std::string* text = &*file.Bytes;
-    const auto lines = SplitLines(*text);
+    return ParseLayText(*file.Bytes, path, map, title);
+}
+
+LayoutReadResult ParseLayText(const std::string& text, const std::string& path, LayoutMap& map,
+                              std::string& title) {
+    const auto lines = SplitLines(text);
     const std::string tag = lines.empty() ? std::string() : lines[0];
     if (tag != LayTagLarge && tag != LayTagSmall) {
         LayoutReadResult r = Fail(LayoutError::WrongTag, WrongTagMessage(tag));
@@ -87,6 +120,7 @@ LayoutReadResult ReadLayFile(const std::string& path, LayoutMap& map, std::strin
     if (places > MaxLayoutPlaces)
         return Damaged(path, "it has " + std::to_string(places) + " places, more than " +
                                  std::to_string(MaxLayoutPlaces) + ".");
+    if (const std::string why = PlacesProblem(read); !why.empty()) return Damaged(path, why);
     map = read;
     title = ToUtf8(lines[1]);
     LayoutReadResult ok;
@@ -115,6 +149,7 @@ LayoutReadResult ReadShpFile(const std::string& path, LayoutMap& map, std::strin
             return Damaged(path, where + " names a place outside the board.");
         read.Set(z + 1, y + 1, x + 1, 1);
     }
+    if (const std::string why = PlacesProblem(read); !why.empty()) return Damaged(path, why);
     map = read;
     title = path;
     return {};
@@ -137,8 +172,25 @@ std::string FormatLayFile(const std::string& title, const LayoutMap& map) {
     return out;
 }
 
-bool WriteLayFile(const std::string& path, const std::string& title, const LayoutMap& map) {
-    return WriteFileAtomically(path, FormatLayFile(title, map));
+std::string LayFileProblem(const std::string& title, const LayoutMap& map,
+                           const Language& language) {
+    LayoutMap back;
+    std::string backTitle;
+    if (ParseLayText(FormatLayFile(title, map), "", back, backTitle).Ok() && backTitle == title &&
+        back == map)
+        return {};
+    // The places alone, under a plain name, tell whether the map or the name is at fault.
+    const LayoutReadResult places = ParseLayText(FormatLayFile("Layout", map), "", back, backTitle);
+    if (!places.Ok()) return language.GetMessage(texts::LayoutPlacesUnwritable) + " " + places.Why;
+    return language.GetMessage(texts::LayoutNameUnwritable) + " \"" +
+           QuoteForMessage(title, 60, "UTF-8") + "\".";
+}
+
+bool WriteLayFile(const std::string& path, const std::string& title, const LayoutMap& map,
+                  std::string* problem) {
+    const std::string why = LayFileProblem(title, map);
+    if (problem != nullptr) *problem = why;
+    return why.empty() && WriteFileAtomically(path, FormatLayFile(title, map));
 }
 
 std::string WrongTagMessage(const std::string& tag, const Language& language) {

@@ -32,6 +32,11 @@ inline constexpr const char* TemporarySaved =
     "Layout saved as \"Temporary.lay\". Click on \"Edit layout\" to call the layout editor and "
     "save it under a definitive name.";
 inline constexpr const char* LayoutNotWritten = "The layout could not be written to";
+inline constexpr const char* LayoutNameUnwritable =
+    "Nothing was saved: a layout file cannot hold this layout name, which has a line break or a "
+    "character outside the file's character set. Please change the name";
+inline constexpr const char* LayoutPlacesUnwritable =
+    "This layout cannot be saved, it could not be read back:";
 inline constexpr const char* LayoutIntendedFor =
     "You are trying to play a layout intended for use with";
 inline constexpr const char* PleaseUpgrade = "Please upgrade Tavuri at";

@@ -9,6 +9,7 @@
 
 #include "board/tile_set.h"
 #include "core/texts.h"
+#include "games/rivers/rivers.h"
 #include "persistence/saved_game_texts.h"
 #include "platform/text_codec.h"
 
@@ -128,6 +129,7 @@ public:
         }
         return value;
     }
+    bool AtEnd() const { return Pos == Line.size(); }
     void Fail(const char* why) {
         if (Problem.empty()) Problem = why;
     }
@@ -160,6 +162,8 @@ bool HistoryFitsBoard(const SavedBoard& b, const std::bitset<TileCount + 1>& onB
         removed[r.Tile] = true;
         const TilePosition& p = r.Place;
         if (p.Column < 1 || p.Row < 1 || p.Level < 1) return false;
+        if (kind == SavedKind::Rivers && !IsRiversPlace(b.TilesAtStart == RiversHardTiles, p))
+            return false;
         if (kind != SavedKind::Solitaire) continue;
         const auto place = static_cast<size_t>(SavedBoard::Index(p.Column, p.Row, p.Level));
         if (b.Cells[place] != 0 || placeUsed[place]) return false;
@@ -175,18 +179,28 @@ std::string ReadBoard(FieldReader& in, SavedBoard& b, SavedKind kind) {
     b.PenaltySeconds = in.Number(4);
     if (!in.Problem.empty()) return in.Problem;
     if (b.TilesAtStart > TileCount || b.TilesLeft > b.TilesAtStart) return texts::DamagedCounts;
-    if (kind == SavedKind::Rivers && b.TilesAtStart != 84 && b.TilesAtStart != 144)
+    // A game of no tiles would count as won the moment it is loaded.
+    if (b.TilesAtStart == 0) return texts::DamagedNoTiles;
+    if (kind == SavedKind::Rivers && b.TilesAtStart != RiversEasyTiles &&
+        b.TilesAtStart != RiversHardTiles)
         return texts::DamagedRiversSize;
 
     std::bitset<TileCount + 1> seen;
     int onBoard = 0;
-    for (std::uint8_t& cell : b.Cells) {
-        cell = static_cast<std::uint8_t>(in.Cell(TileCount));
-        if (cell == 0) continue;
-        if (seen[cell]) in.Fail(texts::DamagedTwice);
-        seen[cell] = true;
-        ++onBoard;
-    }
+    for (int level = 1; level <= BoardLevels; ++level)
+        for (int column = 1; column <= BoardColumns; ++column)
+            for (int row = 1; row <= BoardRows; ++row) {
+                std::uint8_t& cell =
+                    b.Cells[static_cast<size_t>(SavedBoard::Index(column, row, level))];
+                cell = static_cast<std::uint8_t>(in.Cell(TileCount));
+                if (cell == 0) continue;
+                if (seen[cell]) in.Fail(texts::DamagedTwice);
+                if (kind == SavedKind::Rivers &&
+                    !IsRiversPlace(b.TilesAtStart == RiversHardTiles, {column, row, level}))
+                    in.Fail(texts::DamagedRiversPlace);
+                seen[cell] = true;
+                ++onBoard;
+            }
     if (!in.Problem.empty()) return in.Problem;
     if (onBoard != b.TilesLeft) return texts::DamagedCountMismatch;
 
@@ -218,6 +232,10 @@ std::string ReadSlider(FieldReader& in, SavedSlider& s) {
     for (std::uint8_t& picture : s.NextTiles)
         picture = static_cast<std::uint8_t>(in.Cell(SliderJoker - 1));
     if (in.Problem.empty() && s.TilesLeft > SliderCells) in.Fail(texts::DamagedTileCount);
+    // A full board is a game that has ended: its score would go to the hall again.
+    if (in.Problem.empty() && s.Board.Full()) in.Fail(texts::DamagedSliderFull);
+    // Three next tiles end the line; more would be read as nothing at all.
+    if (in.Problem.empty() && !in.AtEnd()) in.Fail(texts::DamagedLongLine);
     return in.Problem;
 }
 
@@ -293,6 +311,27 @@ SavedGameRead ParseSavedGame(std::string_view bytes, const Language& language) {
     return result;
 }
 
+std::string SavedLayoutProblem(const SavedGame& game, const LayoutMap& layout,
+                               const Language& language) {
+    if (game.Kind != SavedKind::Solitaire) return {};
+    const SavedBoard& b = game.Board;
+    const auto onLayout = [&layout](const TilePosition& p) {
+        return layout.At(p.Level, p.Row - 1, p.Column - 1) != 0;
+    };
+    const char* why = nullptr;
+    if (b.TilesAtStart != layout.PlaceCount()) why = texts::DamagedLayoutCount;
+    for (int level = 1; level <= BoardLevels && why == nullptr; ++level)
+        for (int column = 1; column <= BoardColumns && why == nullptr; ++column)
+            for (int row = 1; row <= BoardRows && why == nullptr; ++row)
+                if (b.Cell(column, row, level) != 0 && !onLayout({column, row, level}))
+                    why = texts::DamagedLayoutPlace;
+    // The last record is the slot the next removal fills: it names no tile yet.
+    for (size_t k = 0; k + 1 < b.History.size() && why == nullptr; ++k)
+        if (!onLayout(b.History[k].Place)) why = texts::DamagedLayoutPlace;
+    if (why == nullptr) return {};
+    return language.GetMessage(texts::SavedGameDamaged) + " " + language.GetMessage(why) + ".";
+}
+
 std::string SavedLayoutMissingMessage(const std::string& layout, const Language& language) {
     // The path is made of a line of the file: only a readable start of it is quoted.
     return language.GetMessage(texts::SavedLayoutMissing) +
@@ -324,7 +363,7 @@ bool IsSavedGamePath(const std::string& path) {
     std::string lower = path;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower.find(SavedGameExtension) != std::string::npos;
+    return lower.ends_with(SavedGameExtension);
 }
 
 std::string WithSavedGameExtension(const std::string& name) {

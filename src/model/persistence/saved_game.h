@@ -13,6 +13,7 @@
 #include "board/move_history.h"
 #include "games/slider/slider_board.h"
 #include "language/language.h"
+#include "layouts/layout_map.h"
 
 namespace tavuri {
 
@@ -76,6 +77,12 @@ struct SavedGameRead {
 // The problem's texts come through language (English without a file).
 SavedGameRead ParseSavedGame(std::string_view bytes, const Language& language = Language());
 
+// Why a Solitaire game cannot be played on its layout: its tile count is not the layout's
+// number of places, or a tile or a history record lies off them. Empty when it can (and for the
+// other kinds). The message is the damaged file's, through language.
+std::string SavedLayoutProblem(const SavedGame& game, const LayoutMap& layout,
+                               const Language& language = Language());
+
 // "Can't load saved game. The specified layout (<layout>) isn't in your Layouts directory.",
 // with at most QuotedPathLength characters of layout, control characters shown as spaces.
 inline constexpr std::size_t QuotedPathLength = 160;
@@ -87,7 +94,7 @@ std::string SavedLayoutLine(const std::string& layoutPath);
 // "Layouts" and a plain file name, with either separator.
 std::string LayoutFileOfLine(const std::string& line);
 
-// Whether a name or argument names a saved game: it contains ".tav", in any case.
+// Whether a name or argument names a saved game: it ends in ".tav", in any case.
 bool IsSavedGamePath(const std::string& path);
 // A name typed without the extension gets it.
 std::string WithSavedGameExtension(const std::string& name);

@@ -37,6 +37,8 @@ std::string MainWindow::LanguageFile(int index) const {
 void MainWindow::PointTranslator() {
     const std::string path = LanguageFile(catalogue_.CheckedLanguage);
     game_->TheLanguage().SetFile(path);
+    if (const std::string problem = game_->TheLanguage().Problem(); !problem.empty())
+        ShowMessage(problem);
     // The translator translates by itself when its file changes; a language other than English
     // gets one more pass, as its character set would be applied with it.
     lang_->SetLanguageFile(QString::fromStdString(path));
@@ -53,6 +55,8 @@ void MainWindow::LanguageClick(int index) {
     const std::string path = LanguageFile(index);
     const QString file = QString::fromStdString(path);
     game_->TheLanguage().SetFile(path);
+    if (const std::string problem = game_->TheLanguage().Problem(); !problem.empty())
+        ShowMessage(problem);
     lang_->SetLanguageFile(file);
     lang_->Translate();
     // Every other open window takes the language at once.

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QValidator>
 
 #include "layouts/layout_texts.h"
 #include "ui/language/plain_text.h"
@@ -13,6 +14,19 @@ namespace tavuri {
 namespace {
 
 constexpr int TitleLimit = 50;
+
+// The name is one line of the layout file: a line break or another control character pasted
+// into the box becomes a space there and then, so the box never holds a name the file would
+// break.
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        for (QChar& c : input)
+            if (c.category() == QChar::Other_Control) c = u' ';
+        return Acceptable;
+    }
+};
 
 QLabel* Caption(QWidget* parent, const char* name, const char* text, const char* hint) {
     QLabel* label = PlainLabel(QString::fromUtf8(text) + QStringLiteral(" :"), parent);
@@ -66,6 +80,7 @@ EditorPanel::EditorPanel(QWidget* parent) : QWidget(parent) {
     edit_ = new QLineEdit(this);
     edit_->setObjectName("Edit1");
     edit_->setMaxLength(TitleLimit);
+    edit_->setValidator(new NameValidator(edit_));
     edit_->setMinimumWidth(220);
     row->addWidget(edit_, 1);
     connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) {

@@ -256,6 +256,7 @@ TEST_F(CatalogueTest, NoPicturesFallBackToItemsThatAreNoSeparator) {
 }
 
 TEST_F(CatalogueTest, TunesFollowTheModPlayerAndTheStoredNumber) {
+    // A tune plays from its name and ".mid" or ".mod": "c.med" could never be heard.
     for (const char* f : {"Musics/b.mod", "Musics/Endless.mid", "Musics/a.MID", "Musics/c.med",
                           "Musics/noext", "Musics/readme.txt"})
         Put(f);
@@ -265,9 +266,9 @@ TEST_F(CatalogueTest, TunesFollowTheModPlayerAndTheStoredNumber) {
     EXPECT_EQ(Names(catalogue.Tunes), (std::vector<std::string>{"a", "Endless"}));
     EXPECT_EQ(choices.MidiNumber, 2) << "Endless when nothing is stored";
     ASSERT_EQ(Load("", true), CatalogueError::None);
-    EXPECT_EQ(Names(catalogue.Tunes), (std::vector<std::string>{"a", "b", "c", "Endless"}));
+    EXPECT_EQ(Names(catalogue.Tunes), (std::vector<std::string>{"a", "b", "Endless"}));
     EXPECT_EQ(catalogue.TunePath(2), catalogue.Paths.ProgramDir() + "Musics/b.mod");
-    const std::pair<int, int> stored[] = {{99, 4}, {0, 1}, {-7, 1}, {3, 3}};
+    const std::pair<int, int> stored[] = {{99, 3}, {0, 1}, {-7, 1}, {3, 3}};
     for (auto [in, want] : stored) {
         choices.MidiNumber = in;
         ASSERT_EQ(Load("", true), CatalogueError::None);
@@ -292,6 +293,72 @@ TEST_F(CatalogueTest, LanguagesAreNamedUpToTheFirstDot) {
     choices.Language = "Klingon";
     ASSERT_EQ(Load(), CatalogueError::None);
     EXPECT_EQ(catalogue.CheckedLanguage, -1);
+}
+
+// A backup or any other file beside a resource is not one: only the end of a name says its
+// kind, and a language is read back from its name + ".txt".
+TEST_F(CatalogueTest, OnlyNamesEndingInTheirKindsExtensionAreScanned) {
+    Put("Layouts/Traditional.lay");
+    struct Case {
+        const char* directory;
+        std::vector<const char*> files;
+        std::vector<FoundFile> ResourceCatalogue::*found;
+        std::vector<std::string> names;
+        const char* firstFile; // the file found for the first name
+    };
+    const Case cases[] = {
+        {"Languages",
+         {"French.txt", "French.txt~", "French.old.txt", "notes.txt.bak", "README", "German.TXT"},
+         &ResourceCatalogue::Languages,
+         {"French", "German"},
+         "French.txt"},
+        {"Backgrounds",
+         {"Seashore.jpg", "Seashore.jpg.bak", "Dunes.bmp~", "Dunes.bmp", "photo.jpgx"},
+         &ResourceCatalogue::Backgrounds,
+         {"Dunes", "Seashore"},
+         "Dunes.bmp"},
+        {"Tilesets",
+         {"Ivory.bmp", "Ivory.bmp.old", "Jade.JPG", "Jade.jpg~"},
+         &ResourceCatalogue::Tilesets,
+         {"Ivory", "Jade"},
+         "Ivory.bmp"},
+        {"Musics",
+         {"Endless.mid", "Endless.mid~", "Koi.mod", "Koi.mod.part", "Tea.mid.txt"},
+         &ResourceCatalogue::Tunes,
+         {"Endless", "Koi"},
+         "Endless.mid"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.directory);
+        for (const char* file : c.files)
+            Put(std::string(c.directory) + "/" + file);
+        if (std::string(c.directory) != "Musics") Put("Musics/Endless.mid");
+        ASSERT_EQ(Load("", true), CatalogueError::None);
+        const std::vector<FoundFile>& found = catalogue.*c.found;
+        EXPECT_EQ(Names(found), c.names);
+        ASSERT_FALSE(found.empty());
+        EXPECT_EQ(found[0].FileName, c.firstFile);
+    }
+    EXPECT_EQ(catalogue.LanguagePath("French"),
+              catalogue.Paths.ProgramDir() + "Languages/French.txt");
+}
+
+// ".tav" inside a layout's name does not make it a saved game: it is taken as the layout it is.
+TEST_F(CatalogueTest, ALayoutArgumentWithTavInItsNameIsALayout) {
+    Put("Musics/Endless.mid");
+    Put("Layouts/Traditional.lay", *ReadWholeFile(test::ShippedLayout("Traditional")));
+    test::ScratchDir elsewhere;
+    const std::string argument =
+        elsewhere.Write("bad.tavern.lay", *ReadWholeFile(test::ShippedLayout("Arena")));
+    ASSERT_EQ(Load(argument), CatalogueError::None);
+    EXPECT_EQ(catalogue.ArgumentProblem, "");
+    EXPECT_EQ(catalogue.LayoutNumber("bad.tavern"), 1);
+    EXPECT_EQ(catalogue.CurrentLayoutPath, catalogue.Paths.ProgramDir() + "Layouts/bad.tavern.lay");
+    // And a name that only holds ".lay" or ".shp" is neither.
+    const std::string notes = elsewhere.Write("layout.lay.txt", "notes");
+    ASSERT_EQ(Load(notes), CatalogueError::None);
+    EXPECT_NE(catalogue.ArgumentProblem, "");
+    EXPECT_FALSE(FileExists(catalogue.Paths.ProgramDir() + "Layouts/layout.lay.txt"));
 }
 
 TEST_F(CatalogueTest, MissingTuneOrLayoutStopsStartUp) {

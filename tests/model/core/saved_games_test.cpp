@@ -1,6 +1,5 @@
 // Saved games through the controller: Save Game and Load Game with their dialogs, the three
-// kinds of game, the clock going on, the quick save at exit and its resume, and damaged files
-// that leave the running game untouched.
+// kinds of game, the clock going on, and the quick save at exit and its resume.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,8 +8,8 @@
 
 #include "board/tile_set.h"
 #include "games/slider/slider.h"
+#include "model/core/saved_games_fixture.h"
 #include "persistence/saved_game.h"
-#include "support/controller_fixture.h"
 #include "support/slider_boards.h"
 
 namespace tavuri {
@@ -18,58 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The data line of a written file (its last line), as it stands in the file.
-std::string DataLine(const std::string& bytes) {
-    const size_t end = bytes.rfind("\r\n");
-    const size_t start = bytes.rfind("\r\n", end - 1) + 2;
-    return bytes.substr(start, end - start);
-}
-
-class SavedGamesTest : public test::ControllerTest {
-protected:
-    SavedGamesTest() {
-        Tavuri.Settings().AnimateTileRivers = false;
-        Tavuri.Settings().ShowGirls = false;
-    }
-
-    std::string SavePath(const std::string& name) const {
-        return (Dir.Path() / "Savegame" / name).string();
-    }
-    // Save Game with the dialog answering path.
-    void SaveAs(const std::string& path) {
-        Front.FileAnswer = path;
-        Tavuri.SaveGameClick(SaveSender::Menu);
-    }
-    void LoadFrom(const std::string& path) {
-        Front.FileAnswer = path;
-        Tavuri.LoadGameClick(SaveSender::Menu);
-    }
-
-    std::map<int, TilePosition> Places() const {
-        std::map<int, TilePosition> places;
-        for (int n = 1; n <= TileCount; ++n)
-            if (Tavuri.TheBoard().Place(n).OnBoard()) places[n] = Tavuri.TheBoard().Place(n);
-        return places;
-    }
-
-    // Removes a pair the hint finds (Solitaire and Rivers).
-    void RemoveHintedPair() {
-        Tick();
-        Tavuri.Hint();
-        const int a = Tavuri.Play().HintTile1, b = Tavuri.Play().HintTile2;
-        ASSERT_NE(a, 0) << "no pair left to hint";
-        ClickTile(a);
-        ClickTile(b);
-        ASSERT_FALSE(Tavuri.TheBoard().Place(a).OnBoard());
-    }
-
-    Slider& TheSlider() { return *Tavuri.GameAs<Slider>(GameMode::Slider); }
-};
+using test::DataLine;
+using test::ReadAll;
+using test::SavedGamesTest;
 
 TEST_F(SavedGamesTest, SaveRightAfterTheDealHasNoHistoryAndLoadsWithoutBack) {
     StartSpecific(1, 4711);
@@ -303,6 +253,22 @@ TEST_F(SavedGamesTest, ArgumentWithCapitalExtensionIsLoadedInsteadOfTheQuickSave
     EXPECT_TRUE(Front.Messages.empty());
 }
 
+// A layout given as the argument whose name holds ".tav" is not a saved game: the quick save
+// is resumed as without an argument, and the layout is not read as a game.
+TEST_F(SavedGamesTest, ALayoutArgumentWithTavInItsNameIsNoSavedGame) {
+    Tavuri.GameFor(GameMode::Slider).Start(Sender::SliderEasy);
+    TheSlider().SetPosition(test::SliderRows({"111"}), {1, 1, 1}, 9);
+    SaveAs(SavePath("Quicksave.tav"));
+    const std::string layout =
+        Dir.Write("bad.tavern.lay", ReadAll(test::ShippedLayout("Traditional")));
+    Tavuri.Memory(Sender::MemoryEasy);
+    Front.Clear();
+    Tavuri.LoadGameClick(SaveSender::Exit, layout);
+    EXPECT_TRUE(Front.Messages.empty());
+    ASSERT_EQ(Tavuri.Mode(), GameMode::Slider);
+    EXPECT_EQ(TheSlider().Score(), 9);
+}
+
 TEST_F(SavedGamesTest, FailedSaveIsReported) {
     StartSpecific(1, 8);
     const std::string notADirectory = Dir.Write("plain", "x");
@@ -310,125 +276,6 @@ TEST_F(SavedGamesTest, FailedSaveIsReported) {
     ASSERT_EQ(Front.Messages.size(), 1u);
     EXPECT_TRUE(Front.Messages[0].starts_with("The game could not be saved to " + notADirectory))
         << Front.Messages[0];
-}
-
-// The state a refused load must not touch.
-struct Snapshot {
-    GameMode Mode;
-    std::int32_t Category, TilesLeft, TilesAtStart, Elapsed, Penalty;
-    std::map<int, TilePosition> Places;
-    std::vector<MoveRecord> History;
-    std::string LayoutPath, LayoutTitle;
-    LayoutMap Map;
-    bool operator==(const Snapshot&) const = default;
-};
-
-struct BadFile {
-    const char* Name;
-    std::string (*Bytes)();
-    const char* Message; // the start of the message; the missing layout's path follows
-};
-
-SavedGame GoodRivers() {
-    SavedGame g;
-    g.Kind = SavedKind::Rivers;
-    g.Board.TilesAtStart = g.Board.TilesLeft = 84;
-    for (int n = 1; n <= 84; ++n)
-        g.Board.Cells[static_cast<size_t>(SavedBoard::Index(
-            4 + 2 * ((n - 1) % 14), 5 + 2 * ((n - 1) / 14), 1))] = static_cast<std::uint8_t>(n);
-    return g;
-}
-
-const BadFile BadFiles[] = {
-    {"Truncated", [] { return FormatSavedGame(GoodRivers()).substr(0, 600); },
-     "This saved game is damaged and cannot be loaded: its data line is too short."},
-    {"WrongSignature", [] { return "Tavuri 6.0\r\n" + FormatSavedGame(GoodRivers()).substr(12); },
-     "This saved game is optimised for Tavuri 6.0"},
-    {"LetterInNumber",
-     [] {
-         std::string b = FormatSavedGame(GoodRivers());
-         b[20 + 1] = static_cast<char>(240 - 'O');
-         return b;
-     },
-     "This saved game is damaged and cannot be loaded: a number field holds other characters "
-     "than digits."},
-    {"UnknownKind",
-     [] {
-         return std::string("Tavuri 8.0\r\nUnknown\r\n") + DataLine(FormatSavedGame(GoodRivers())) +
-                "\r\n";
-     },
-     "This saved game holds a game that Tavuri cannot load (\"Unknown\")."},
-    {"MissingLayout",
-     [] {
-         SavedGame g = GoodRivers();
-         g.Kind = SavedKind::Solitaire;
-         g.LayoutPath = "Layouts\\Gone.lay";
-         return FormatSavedGame(g);
-     },
-     "Can't load saved game. The specified layout ("},
-    {"DamagedLayout",
-     [] {
-         SavedGame g = GoodRivers();
-         g.Kind = SavedKind::Solitaire;
-         g.LayoutPath = "Layouts\\Broken.lay";
-         return FormatSavedGame(g);
-     },
-     ""},
-};
-
-class SavedGameRefused : public SavedGamesTest, public ::testing::WithParamInterface<BadFile> {
-protected:
-    Snapshot Take() const {
-        const Board& b = Tavuri.TheBoard();
-        const GameClock& c = Tavuri.Play().Clock;
-        Snapshot s{Tavuri.Mode(),
-                   Tavuri.Shared().ScoreCategory,
-                   b.TilesLeft,
-                   b.TilesAtStart,
-                   c.ElapsedSeconds,
-                   c.PenaltySeconds,
-                   Places(),
-                   {},
-                   Tavuri.Shared().CurrentLayoutPath,
-                   Tavuri.Shared().CurrentLayoutTitle,
-                   Tavuri.Layout()};
-        for (int k = 0; k < 8; ++k)
-            s.History.push_back(Tavuri.Play().History.At(k));
-        return s;
-    }
-};
-
-TEST_P(SavedGameRefused, WithItsMessageAndTheRunningGameUntouched) {
-    Dir.Write("Layouts/Broken.lay", "Tavuri 3.0\r\nBroken\r\n0101");
-    // The pause around the dialog redraws the board when it ends; only the load is watched here.
-    Tavuri.Settings().GoCheckPause = false;
-    StartSpecific(1, 321);
-    RemoveHintedPair();
-    Wait(3'000);
-    const Snapshot before = Take();
-    const std::string path = Dir.Write("bad.tav", GetParam().Bytes());
-    Front.Clear();
-    LoadFrom(path);
-    ASSERT_EQ(Front.Messages.size(), 1u);
-    EXPECT_TRUE(Front.Messages[0].starts_with(GetParam().Message)) << Front.Messages[0];
-    EXPECT_TRUE(Take() == before);
-    EXPECT_EQ(Front.FullRedraws, 0);
-    // The tool's door refuses it the same way.
-    EXPECT_EQ(Tavuri.LoadGameFile(path), Front.Messages[0]);
-    EXPECT_TRUE(Take() == before);
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, SavedGameRefused, ::testing::ValuesIn(BadFiles),
-                         [](const auto& info) { return std::string(info.param.Name); });
-
-TEST_F(SavedGamesTest, MissingLayoutMessageNamesItsPath) {
-    SavedGame g = GoodRivers();
-    g.Kind = SavedKind::Solitaire;
-    g.LayoutPath = "Layouts/Gone.lay";
-    const std::string path = Dir.Write("gone.tav", FormatSavedGame(g));
-    EXPECT_EQ(Tavuri.LoadGameFile(path), "Can't load saved game. The specified layout (" +
-                                             Dir.Path().string() + "/Layouts/" +
-                                             "Gone.lay) isn't in your Layouts directory.");
 }
 
 // A layout line of markup and control characters is quoted short and printable.

@@ -186,11 +186,23 @@ TEST_F(LanguageFile, EveryLookupSeesTheFileAsItIsNow) {
     EXPECT_EQ(Lang.GetMessage("Pause"), "Vier");
 }
 
-TEST_F(LanguageFile, FileTooLargeIsNotRead) {
+TEST_F(LanguageFile, FileTooLargeIsNotReadAndSaysSo) {
     std::string big = Messages("Pause=Arr\xEAt\r\n");
     big += std::string(IniFileLimit, ';');
-    Lang.SetFile(Dir.Write("Big.txt", big));
+    const std::string path = Dir.Write("Big.txt", big);
+    Lang.SetFile(path);
     EXPECT_EQ(Lang.GetMessage("Pause"), "Pause");
+    EXPECT_EQ(Lang.Problem(), "The language file \"" + path +
+                                  "\" is larger than 4 MB, more than any language file: it is "
+                                  "not read, and the texts stay in English.");
+    // Cut to a language file's size, it is read and nothing more is said.
+    std::filesystem::resize_file(path, Messages("Pause=Arr\xEAt\r\n").size());
+    EXPECT_EQ(Lang.GetMessage("Pause"), "Arr\xC3\xAAt");
+    EXPECT_EQ(Lang.Problem(), "");
+    for (const std::string& quiet : {std::string(), Dir.File("Missing.txt")}) {
+        Lang.SetFile(quiet);
+        EXPECT_EQ(Lang.Problem(), "");
+    }
 }
 
 // The controller's texts go through the language file, each English piece on its own.

@@ -2,8 +2,10 @@
 // counts, the moves, and saving with its checks, questions and registration.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "layouts/layout_file.h"
 #include "layouts/layout_texts.h"
@@ -270,6 +272,44 @@ TEST_F(EditorTest, AFailedWriteRegistersNothingAndLeavesTheOldFile) {
     EXPECT_TRUE(std::filesystem::is_directory(LayoutPath("Blocked.lay")));
     ASSERT_FALSE(Front.Messages.empty());
     EXPECT_NE(Front.Messages.back().find(texts::LayoutNotWritten), std::string::npos);
+}
+
+// A line break pasted into the name would end the title's line in the file, which then reads as
+// damaged: every way of saving refuses it before a file is chosen or written.
+TEST_F(EditorTest, ANameTheFileCouldNotKeepIsRefusedAndNothingIsWritten) {
+    AddLayout("Mine", test::MakeLayout({{1, 0, 0}, {1, 0, 2}, {1, 0, 4}, {1, 0, 6}}));
+    Tavuri.LoadLayoutClick(2);
+    const std::string before = *ReadWholeFile(LayoutPath("Mine.lay"));
+    Tavuri.Editlayout1Click();
+    const auto files = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Dir.Path() / "Layouts"))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> listed = files();
+    Front.SaveFileAnswer = LayoutPath("Other");
+    for (const EditorSave kind : {EditorSave::Save, EditorSave::SaveAs, EditorSave::TryIt}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Front.Clear();
+        Editor().SetTitleText("Mine\r\nDeluxe");
+        EXPECT_FALSE(Editor().SaveAndExit(kind));
+        EXPECT_EQ(Tavuri.Mode(), GameMode::LayoutEditor);
+        ASSERT_EQ(Front.Messages.size(), 1u);
+        EXPECT_TRUE(Front.Messages[0].starts_with("Nothing was saved")) << Front.Messages[0];
+        EXPECT_TRUE(Front.SaveDialogs.empty());
+        EXPECT_EQ(*ReadWholeFile(LayoutPath("Mine.lay")), before);
+        EXPECT_EQ(files(), listed);
+        EXPECT_EQ(Tavuri.Shared().LayoutCount(), 2);
+    }
+    // The same layout under a name the file keeps is saved.
+    Editor().SetTitleText("Mine Deluxe");
+    ASSERT_TRUE(Editor().SaveAndExit(EditorSave::Save));
+    LayoutMap read;
+    std::string title;
+    ASSERT_TRUE(ReadLayFile(LayoutPath("Mine.lay"), read, title).Ok());
+    EXPECT_EQ(title, "Mine Deluxe");
 }
 
 TEST_F(EditorTest, ANewLayoutGetsItsHallOfFameEntries) {

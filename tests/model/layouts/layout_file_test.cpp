@@ -1,6 +1,10 @@
 // Reading and writing layout files, good and damaged.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "layouts/layout_file.h"
 #include "platform/files.h"
 #include "support/layout_builder.h"
@@ -9,10 +13,11 @@
 namespace tavuri {
 namespace {
 
+// Places two cells apart on level 1, row by row from the top left: 17 to a row.
 std::string Cells(int places) {
     std::string line(LayoutMap::CellCount, '0');
     for (int i = 0; i < places; ++i)
-        line[static_cast<size_t>(i * 2)] = '1';
+        line[static_cast<size_t>(LayoutMap::Columns * 2 * (i / 17) + 2 * (i % 17))] = '1';
     return line;
 }
 
@@ -48,13 +53,13 @@ TEST(LayoutFile, ReadsBothTagsAlikeWhateverThePlaceCount) {
 TEST(LayoutFile, CellOrderIsLevelThenRowThenColumn) {
     test::ScratchDir dir;
     std::string cells(LayoutMap::CellCount, '0');
-    cells[680 * 2 + 34 * 3 + 5] = '1'; // level 3, row 3, column 5
-    cells[3399] = '1';                 // level 5, row 19, column 33
+    cells[680 * 2 + 34 * 3 + 5] = '1';   // level 3, row 3, column 5
+    cells[680 * 4 + 34 * 18 + 32] = '1'; // level 5, row 18, column 32: the last usable place
     LayoutMap map;
     std::string title;
     ASSERT_TRUE(ReadLayFile(dir.Write("o.lay", LayText("Tavuri 6.0", "", cells)), map, title).Ok());
     EXPECT_EQ(map.At(3, 3, 5), 1);
-    EXPECT_EQ(map.At(5, 19, 33), 1);
+    EXPECT_EQ(map.At(5, 18, 32), 1);
     EXPECT_EQ(map.PlaceCount(), 2);
 }
 
@@ -184,13 +189,13 @@ TEST(ShpFile, ReadsHexPlacesOneCellFurtherIn) {
     test::ScratchDir dir;
     // 0A0B01: column 11, row 12, level 2 of the map; repeats collapse into one place.
     const auto path = dir.Write(
-        "a.shp", ShpFile({ShpLine("0A0B01"), ShpLine("000000"), "!!!" + std::string("1F1200")}));
+        "a.shp", ShpFile({ShpLine("0A0B01"), ShpLine("000000"), "!!!" + std::string("1F1100")}));
     LayoutMap map = Sentinel();
     std::string title;
     ASSERT_TRUE(ReadShpFile(path, map, title).Ok());
     EXPECT_EQ(map.At(2, 12, 11), 1);
     EXPECT_EQ(map.At(1, 1, 1), 1);
-    EXPECT_EQ(map.At(1, 19, 32), 1);
+    EXPECT_EQ(map.At(1, 18, 32), 1);
     EXPECT_EQ(map.PlaceCount(), 3);
     EXPECT_EQ(title, path);
     EXPECT_TRUE(IsShpPath(path));
@@ -221,6 +226,101 @@ TEST(ShpFile, DamagedFilesAreRefusedAndLeaveTheMapAlone) {
     }
 }
 
+// A tile covers two columns and two rows: a place whose tile would leave the board, or two
+// places of one level whose tiles share a cell, cannot be dealt or drawn. Both readers say which.
+TEST(LayoutFile, PlacesThatCannotHoldTheirTilesAreRefusedSayingWhich) {
+    test::ScratchDir dir;
+    struct Case {
+        const char* name;
+        LayoutMap places;
+        const char* why; // nullptr: the layout reads
+    };
+    const Case cases[] = {
+        {"side by side, one column apart", test::MakeLayout({{1, 4, 4}, {1, 4, 5}}),
+         "the places at column 4, row 4 of level 1 and at column 5, row 4 of level 1 overlap."},
+        {"one row apart", test::MakeLayout({{1, 4, 4}, {1, 5, 4}}),
+         "the places at column 4, row 4 of level 1 and at column 4, row 5 of level 1 overlap."},
+        {"diagonally, on level 2", test::MakeLayout({{1, 8, 8}, {2, 6, 7}, {2, 7, 6}}),
+         "the places at column 7, row 6 of level 2 and at column 6, row 7 of level 2 overlap."},
+        {"in the last column", test::MakeLayout({{1, 2, 2}, {1, 3, 33}}),
+         "the place at column 33, row 3 of level 1 lies past the board's edge"},
+        {"in the last row", test::MakeLayout({{3, 19, 0}}),
+         "the place at column 0, row 19 of level 3 lies past the board's edge"},
+        {"two columns apart, half a tile up and stacked",
+         test::MakeLayout({{1, 4, 4}, {1, 4, 6}, {1, 5, 8}, {2, 4, 5}, {1, 18, 32}}), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayoutMap map = Sentinel();
+        std::string title = "before";
+        const std::string lay = dir.Write("overlap.lay", FormatLayFile("Overlap", c.places));
+        const LayoutReadResult r = ReadLayFile(lay, map, title);
+        if (c.why == nullptr) {
+            ASSERT_TRUE(r.Ok()) << r.Message;
+            EXPECT_EQ(map, c.places);
+            continue;
+        }
+        EXPECT_EQ(r.Error, LayoutError::Damaged);
+        EXPECT_NE(r.Message.find(lay), std::string::npos) << r.Message;
+        EXPECT_NE(r.Message.find(c.why), std::string::npos) << r.Message;
+        EXPECT_EQ(map, Sentinel());
+        EXPECT_EQ(title, "before");
+        // The same places as an SHP file, one cell up and left in its own numbers.
+        std::vector<std::string> lines;
+        bool inShpRange = true; // an SHP file cannot name map column 0 or row 0
+        for (int l = 1; l <= LayoutMap::Levels; ++l)
+            for (int row = 0; row < LayoutMap::Rows; ++row)
+                for (int column = 0; column < LayoutMap::Columns; ++column)
+                    if (c.places.At(l, row, column) != 0) {
+                        inShpRange = inShpRange && column > 0 && row > 0;
+                        if (!inShpRange) continue;
+                        char hex[8];
+                        std::snprintf(hex, sizeof hex, "%02X%02X%02X", column - 1, row - 1, l - 1);
+                        lines.push_back(ShpLine(hex));
+                    }
+        if (!inShpRange) continue;
+        const LayoutReadResult shp =
+            ReadShpFile(dir.Write("overlap.shp", ShpFile(lines)), map, title);
+        EXPECT_EQ(shp.Error, LayoutError::Damaged);
+        EXPECT_NE(shp.Message.find(c.why), std::string::npos) << shp.Message;
+        EXPECT_EQ(map, Sentinel());
+    }
+}
+
+TEST(LayoutFile, WriterRefusesANameItCouldNotReadBackAndKeepsTheOldFile) {
+    test::ScratchDir dir;
+    const LayoutMap map = test::MakeLayout({{1, 0, 0}, {1, 0, 2}, {1, 0, 4}, {1, 0, 6}});
+    const std::string path = dir.File("Mine.lay");
+    ASSERT_TRUE(WriteLayFile(path, "Mine", map));
+    const std::string before = *ReadWholeFile(path);
+    for (const char* name : {"Two\r\nLines", "Pasted\nname", "\n", "Kanji \xE6\xBC\xA2"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(LayFileProblem(name, map).empty());
+        std::string problem;
+        EXPECT_FALSE(WriteLayFile(path, name, map, &problem));
+        EXPECT_TRUE(problem.starts_with("Nothing was saved")) << problem;
+        EXPECT_EQ(problem.find('\n'), std::string::npos) << problem;
+        EXPECT_EQ(*ReadWholeFile(path), before);
+    }
+    // Places that cannot be dealt are said as such, whatever the name.
+    std::string problem;
+    EXPECT_FALSE(WriteLayFile(path, "Mine", test::MakeLayout({{1, 0, 0}, {1, 1, 1}}), &problem));
+    EXPECT_EQ(problem, "This layout cannot be saved, it could not be read back: the places at "
+                       "column 0, row 0 of level 1 and at column 1, row 1 of level 1 overlap.");
+    EXPECT_EQ(*ReadWholeFile(path), before);
+    // Everything Windows-1252 holds reads back, control characters inside a line included.
+    for (const char* name : {"Caf\xC3\xA9 \xE2\x80\x9CNo\xE2\x80\x9D", "Tab\there", ""}) {
+        SCOPED_TRACE(name);
+        std::string problem = "unset";
+        ASSERT_TRUE(WriteLayFile(path, name, map, &problem));
+        EXPECT_EQ(problem, "");
+        LayoutMap back;
+        std::string title;
+        ASSERT_TRUE(ReadLayFile(path, back, title).Ok());
+        EXPECT_EQ(title, name);
+    }
+}
+
 TEST(ShpFile, ReaderIsChosenByThePath) {
     test::ScratchDir dir;
     const auto shp = dir.Write("x.shp", ShpFile({ShpLine("020304")}));
@@ -230,6 +330,10 @@ TEST(ShpFile, ReaderIsChosenByThePath) {
     EXPECT_EQ(map.At(5, 4, 3), 1);
     EXPECT_FALSE(IsShpPath("Layouts/Traditional.lay"));
     EXPECT_TRUE(IsShpPath("Layouts/Old.SHP"));
+    // Only the end of the name counts.
+    EXPECT_FALSE(IsShpPath("Layouts/old.shp.lay"));
+    EXPECT_FALSE(IsShpPath("Layouts/bad.shpx"));
+    EXPECT_TRUE(IsShpPath("Layouts/bad.lay.shp"));
 }
 
 } // namespace

@@ -292,8 +292,47 @@ TEST(SavedGameFormat, ExtensionIsFoundInAnyCaseAndAppendedWhenMissing) {
     EXPECT_TRUE(IsSavedGamePath("/home/p/GAME.TAV"));
     EXPECT_TRUE(IsSavedGamePath("game.Tav"));
     EXPECT_FALSE(IsSavedGamePath("game.lay"));
+    // Only the end of the name counts: a layout with ".tav" inside its name is no saved game.
+    EXPECT_FALSE(IsSavedGamePath("bad.tavern.lay"));
+    EXPECT_FALSE(IsSavedGamePath("/home/p/my.tav/Traditional.lay"));
+    EXPECT_FALSE(IsSavedGamePath("game.tav~"));
     EXPECT_EQ(WithSavedGameExtension("/s/mine"), "/s/mine.tav");
     EXPECT_EQ(WithSavedGameExtension("/s/Mine.TAV"), "/s/Mine.TAV");
+    EXPECT_EQ(WithSavedGameExtension("/s/my.tavern"), "/s/my.tavern.tav");
+}
+
+// Every refusal of the reader is its own: a game of no tiles, a Rivers tile off a Rivers deal's
+// places, an ended Slider game, a Slider line with more than three next tiles.
+TEST(SavedGameFormat, ShapesNoGameCanHaveAreRefused) {
+    SavedGame noTiles = RiversAfterTenRemovals();
+    noTiles.Kind = SavedKind::Solitaire;
+    noTiles.LayoutPath = "Layouts\\Traditional.lay";
+    noTiles.Board.Cells.fill(0);
+    noTiles.Board.History.clear();
+    noTiles.Board.TilesAtStart = noTiles.Board.TilesLeft = 0;
+    SavedGame offPlaces = RiversAfterTenRemovals();
+    offPlaces.Board.Cells[static_cast<size_t>(SavedBoard::Index(24, 5, 1))] = 0;
+    offPlaces.Board.Cells[static_cast<size_t>(SavedBoard::Index(24, 17, 1))] = 11;
+    SavedGame full = SliderGame();
+    for (int x = 1; x <= SliderSize; ++x)
+        for (int y = 1; y <= SliderSize; ++y)
+            full.Slider.Board.Set(x, y, static_cast<std::uint8_t>((x * 3 + y) % 7 + 1));
+    const std::string longer =
+        FormatSavedGame(SliderGame())
+            .insert(FormatSavedGame(SliderGame()).size() - 2, 1, static_cast<char>(240 - '2'));
+    const std::pair<std::string, const char*> cases[] = {
+        {FormatSavedGame(noTiles), "it holds a game of no tiles"},
+        {FormatSavedGame(offPlaces), "a tile lies off the places of a Rivers deal"},
+        {FormatSavedGame(full), "its Slider board has no empty cell left"},
+        {longer, "its data line is longer than its game needs"},
+    };
+    for (const auto& [bytes, why] : cases) {
+        SCOPED_TRACE(why);
+        const SavedGameRead r = ParseSavedGame(bytes);
+        EXPECT_FALSE(r.Game);
+        EXPECT_EQ(r.Problem,
+                  std::string("This saved game is damaged and cannot be loaded: ") + why + ".");
+    }
 }
 
 } // namespace

@@ -20,7 +20,7 @@ constexpr std::array<std::pair<int, int>, 6> GroupPairs = {
     {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}};
 
 constexpr int GroupSize = 4; // tiles of one match group have consecutive numbers
-constexpr int EasyTiles = 84, HardTilesPerLevel = 72;
+constexpr int EasyTiles = RiversEasyTiles, HardTilesPerLevel = RiversHardTiles / 2;
 
 // Fills one layer: tile after tile, a random empty position of the block.
 void DealLayer(Board& board, RandomGenerator& random, int level, int first, int count, int columns,
@@ -47,6 +47,13 @@ void DealRivers(Board& board, RandomGenerator& random, bool hard) {
         DealLayer(board, random, 1, 1, EasyTiles, 14, 4);
     }
     board.TilesAtStart = board.TilesLeft;
+}
+
+bool IsRiversPlace(bool hard, const TilePosition& p) {
+    const int firstColumn = hard ? 6 : 4, columns = hard ? 12 : 14, levels = hard ? 2 : 1;
+    return p.Level >= 1 && p.Level <= levels && p.Column >= firstColumn &&
+           p.Column < firstColumn + 2 * columns && (p.Column - firstColumn) % 2 == 0 &&
+           p.Row >= 5 && p.Row < 5 + 2 * 6 && (p.Row - 5) % 2 == 0;
 }
 
 bool Covered(const Board& board, int tile) {

@@ -13,10 +13,13 @@ namespace tavuri {
 
 inline constexpr std::int32_t RiversEasyCategory = 1000;
 inline constexpr std::int32_t RiversHardCategory = 1001;
+inline constexpr int RiversEasyTiles = 84, RiversHardTiles = 144;
 
 // Deals a Rivers board: 84 tiles in one layer, or 144 in two (every group within one layer).
 // The draws and their order are part of the game.
 void DealRivers(Board& board, RandomGenerator& random, bool hard);
+// Is this a place of that deal (every tile of a Rivers game lies on one, whatever was played)?
+bool IsRiversPlace(bool hard, const TilePosition& place);
 
 // Is the tile covered by one directly above it?
 bool Covered(const Board& board, int tile);
