@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "bench_application.h"
 #include "language/rtf_reader.h"
 #include "presentation/rtf_document.h"
 
@@ -17,15 +18,7 @@ namespace {
 
 using namespace tavuri;
 
-// Text layout needs an application object; it lives until the process ends.
-void EnsureApplication() {
-    if (QCoreApplication::instance() != nullptr) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tavuri_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
+using bench::EnsureApplication;
 
 constexpr double HelpPageWidth = 580;
 

@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 
+#include "bench_application.h"
 #include "board/deal.h"
 #include "board/free_rule.h"
 #include "board/geometry.h"
@@ -18,15 +19,7 @@ using namespace tavuri;
 
 constexpr QSize GamePicture{1920, 1080};
 
-// Text (the romanized labels) needs an application object; it lives until the process ends.
-void EnsureApplication() {
-    if (QCoreApplication::instance() != nullptr) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tavuri_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
+using bench::EnsureApplication;
 
 // The shipped default tileset when it is there, else a grid picture of 120 x 150 faces.
 QImage TilesetPicture() {
