@@ -3,7 +3,7 @@
 # theme (packaging/icons/<N>x<N>/tavuri.png). Needs ImageMagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-for size in 48 64 128 256 512; do
+for size in 16 22 24 32 48 64 128 256 512; do
     mkdir -p "packaging/icons/${size}x${size}"
     # Drawn at four times the size and scaled down, so the edges are smooth.
     convert -background none -density $((size * 4 * 72 / 128)) packaging/icons/tavuri.svg \

@@ -30,7 +30,58 @@ void PrintHelp() {
                 "  FILE          a layout (.lay) to copy into the Layouts directory and play\n"
                 "  --            what follows is a FILE even if it starts with '-'\n"
                 "  --help        show this text and exit\n"
-                "  --version     show the version and exit\n");
+                "  --version     show the version and exit\n\n"
+                "Qt's own options (-platform, -style, -qwindowtitle, ...) are passed to Qt.\n");
+}
+
+// The options that QApplication and its platform plugins read (and take out of argv): whether a
+// value follows as the next argument, and whether one may follow an '=' instead
+// ("-style=Fusion"). They are left to Qt rather than refused; Qt accepts "--x" for "-x".
+struct QtOption {
+    std::string_view Name;
+    bool TakesValue;
+    bool TakesEquals;
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", true, false},
+    {"platformpluginpath", true, false},
+    {"platformtheme", true, false},
+    {"plugin", true, false},
+    {"qwindowgeometry", true, false},
+    {"geometry", true, false},
+    {"qwindowtitle", true, false},
+    {"title", true, false},
+    {"qwindowicon", true, false},
+    {"icon", true, false},
+    {"session", true, false},
+    {"display", true, false},
+    {"name", true, false},
+    {"visual", true, false},
+    {"style", true, true},
+    {"stylesheet", true, true},
+    {"qmljsdebugger", false, true},
+    {"reverse", false, false},
+    {"widgetcount", false, false},
+    {"nograb", false, false},
+    {"dograb", false, false},
+    {"sync", false, false},
+    {"testability", false, false},
+};
+
+// How many argv entries the Qt option at arg takes (1 or 2), or 0 when it is none of Qt's or its
+// value is missing.
+int QtOptionLength(std::string_view arg, bool valueFollows) {
+    if (!arg.starts_with("-")) return 0;
+    arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    for (const QtOption& option : QtOptions) {
+        if (option.Name != name) continue;
+        if (equals != std::string_view::npos) return option.TakesEquals ? 1 : 0;
+        if (!option.TakesValue) return option.TakesEquals ? 0 : 1;
+        return valueFollows ? 2 : 0;
+    }
+    return 0;
 }
 
 std::string Variable(const char* name) {
@@ -79,6 +130,10 @@ int main(int argc, char* argv[]) {
             optionsEnded = true;
             continue;
         }
+        if (const int length = optionsEnded ? 0 : QtOptionLength(arg, i + 1 < argc); length > 0) {
+            i += length - 1;
+            continue;
+        }
         if (!optionsEnded && arg.starts_with("-") && arg != "-") {
             std::fprintf(stderr, "tavuri: unknown option '%s'\nTry 'tavuri --help'.\n", argv[i]);
             return 2;
@@ -90,7 +145,10 @@ int main(int argc, char* argv[]) {
     // grown to their size (glibc otherwise raises the threshold after the first big free).
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(tavuri::ApplicationTitle));
+    // The name is the X11 window class that the menu entry's StartupWMClass names, so it stays
+    // the same across versions; the title with the version is what windows and boxes show.
+    QApplication::setApplicationName(QStringLiteral("tavuri"));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(tavuri::ApplicationTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tavuri.Tavuri"));
     // The shipped data lies beside the program or in the installed share directory; what the
     // game writes goes beside it when that directory is writable, else to the player's.

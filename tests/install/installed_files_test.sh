@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The installed menu entry and software-centre description pass their validators, and every
-# file the menu and the icon theme name is installed.
+# The installed menu entry and software-centre description pass their validators, every file the
+# menu and the icon theme name is installed, and the files a distribution asks for are there: the
+# programs in games/, compressed man pages and changelog, the licence in Debian's format.
 # Usage: installed_files_test.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -12,13 +13,21 @@ cmake --install "$build" --prefix "$tmp" >/dev/null
 share="$tmp/share"
 desktop="$share/applications/org.tavuri.Tavuri.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$share/metainfo/org.tavuri.Tavuri.metainfo.xml" ||
-    fail "appstreamcli validate"
+metainfo="$share/metainfo/org.tavuri.Tavuri.metainfo.xml"
+appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli validate"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+    fail "the AppStream file names no project licence"
+grep -q 'example\.' "$metainfo" && fail "placeholder address in the AppStream file"
 
 exec_line="$(sed -n 's/^Exec=//p' "$desktop")"
-[ -x "$tmp/bin/${exec_line%% *}" ] || fail "Exec names no installed program: $exec_line"
+[ -x "$tmp/games/${exec_line%% *}" ] || fail "Exec names no installed program: $exec_line"
+[ -x "$tmp/games/tavuri-tool" ] || fail "no installed tavuri-tool"
+[ ! -e "$tmp/bin" ] || fail "programs in bin/ instead of games/: $(ls "$tmp/bin")"
+# The window class Qt gives the windows is the program's name.
+grep -qx 'StartupWMClass=tavuri' "$desktop" || fail "no StartupWMClass=tavuri"
+grep -qx 'StartupNotify=true' "$desktop" || fail "no StartupNotify=true"
 icon="$(sed -n 's/^Icon=//p' "$desktop")"
-for size in 48 64 128 256 512; do
+for size in 16 22 24 32 48 64 128 256 512; do
     png="$share/icons/hicolor/${size}x${size}/apps/$icon.png"
     [ -f "$png" ] || fail "no $png"
     [ "$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3 * 256 + $4, $7 * 256 + $8}')" = "$size $size" ] ||
@@ -30,7 +39,15 @@ for lang in de fr ru; do
         fail "no $lang name and comment"
 done
 for page in tavuri tavuri-tool; do
-    [ -f "$share/man/man6/$page.6" ] || fail "no man page $page.6"
+    gzip -t "$share/man/man6/$page.6.gz" 2>/dev/null || fail "no compressed man page $page.6.gz"
 done
+[ -z "$(find "$share/man" -type f ! -name '*.gz')" ] || fail "uncompressed man pages"
+doc="$share/doc/tavuri"
+gzip -t "$doc/changelog.gz" 2>/dev/null || fail "no compressed changelog"
+# Machine-readable copyright: the format line, and every file under the GPL 3 or later.
+head -n1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not in the machine-readable format"
+grep -A2 -x 'Files: \*' "$doc/copyright" | grep -qx 'License: GPL-3.0-or-later' ||
+    fail "the copyright file does not put every file under GPL-3.0-or-later"
 [ -d "$share/tavuri/Layouts" ] || fail "no shipped data"
 echo PASS

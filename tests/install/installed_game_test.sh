@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 prefix="$tmp/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-[ -x "$prefix/bin/tavuri" ] || fail "no installed tavuri"
+[ -x "$prefix/games/tavuri" ] || fail "no installed tavuri"
 chmod -R a-w "$prefix"
 snapshot() { (cd "$prefix" && find . -printf '%p %s %T@\n' | sort); }
 before="$(snapshot)"
@@ -27,7 +27,7 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy TAVURI_AUTOPLAY=1
 mkdir -p "$HOME"
 cd "$tmp"
 
-first="$(timeout 60 "$prefix/bin/tavuri" "$tmp/Pair.lay")" || fail "first start: status $?"
+first="$(timeout 60 "$prefix/games/tavuri" "$tmp/Pair.lay")" || fail "first start: status $?"
 echo "$first"
 grep -qx 'records 0' <<<"$first" || fail "the new layout should start with an empty hall"
 grep -qx 'dialog GameOverForm' <<<"$first" || fail "the game was not won"
@@ -44,7 +44,7 @@ grep -q '^Rank1=Player1' "$hall" || fail "no entry in rank 1"
 [ "$(snapshot)" = "$before" ] || fail "the prefix changed"
 [ -z "$(ls -A "$HOME")" ] || fail "something was written into HOME itself: $(ls -A "$HOME")"
 
-second="$(timeout 60 "$prefix/bin/tavuri")" || fail "second start: status $?"
+second="$(timeout 60 "$prefix/games/tavuri")" || fail "second start: status $?"
 echo "$second"
 grep -qx 'records 1' <<<"$second" || fail "the second start did not read the hall of fame back"
 grep -q '^dialog LangForm' <<<"$second" && fail "the second start asked for the language again"

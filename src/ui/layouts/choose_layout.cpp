@@ -162,7 +162,7 @@ void TChooseLayout::LayoutListClick() {
     const PreviewFacts facts = ReadPreview(PathOf(name), grid_);
     if (!facts.Read) {
         // The preview keeps what it showed; the dialog stays open.
-        ShowPlainMessage(this, QMessageBox::Warning, QApplication::applicationName(),
+        ShowPlainMessage(this, QMessageBox::Warning, QApplication::applicationDisplayName(),
                          QString::fromStdString(facts.Message));
         return;
     }
