@@ -11,6 +11,7 @@
 #include <pwd.h>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 #include "audio/sdl_audio.h"
 #include "core/data_paths.h"
@@ -116,6 +117,8 @@ tavuri::SdlAudio::WaveBytes BuiltInWaves() {
 int main(int argc, char* argv[]) {
     std::string firstArgument;
     bool optionsEnded = false;
+    // Qt sees only its own options, so a file named after one of them (after "--") stays ours.
+    std::vector<char*> qtArgv{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (!optionsEnded && (arg == "--help" || arg == "-h")) {
@@ -131,6 +134,7 @@ int main(int argc, char* argv[]) {
             continue;
         }
         if (const int length = optionsEnded ? 0 : QtOptionLength(arg, i + 1 < argc); length > 0) {
+            qtArgv.insert(qtArgv.end(), argv + i, argv + i + length);
             i += length - 1;
             continue;
         }
@@ -144,7 +148,9 @@ int main(int argc, char* argv[]) {
     // in their own mappings, so freeing them gives the memory back instead of leaving the heap
     // grown to their size (glibc otherwise raises the threshold after the first big free).
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-    QApplication app(argc, argv);
+    int qtArgc = static_cast<int>(qtArgv.size());
+    qtArgv.push_back(nullptr);
+    QApplication app(qtArgc, qtArgv.data());
     // The name is the X11 window class that the menu entry's StartupWMClass names, so it stays
     // the same across versions; the title with the version is what windows and boxes show.
     QApplication::setApplicationName(QStringLiteral("tavuri"));
