@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders the hand-drawn icon packaging/icons/tavuri.svg into the PNG sizes of the hicolor
-# theme (packaging/icons/<N>x<N>/tavuri.png). Needs ImageMagick.
+# theme (packaging/icons/<N>x<N>/tavuri.png). Needs ImageMagick and rsvg-convert.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 for size in 16 22 24 32 48 64 128 256 512; do
