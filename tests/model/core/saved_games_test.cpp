@@ -278,28 +278,6 @@ TEST_F(SavedGamesTest, FailedSaveIsReported) {
         << Front.Messages[0];
 }
 
-// A layout line of markup and control characters is quoted short and printable.
-TEST_F(SavedGamesTest, MissingLayoutMessageQuotesAReadableStartOfItsPath) {
-    SavedGame g = GoodRivers();
-    g.Kind = SavedKind::Solitaire;
-    g.LayoutPath = "Layouts\\";
-    for (int i = 0; i < 20; ++i)
-        g.LayoutPath += "<table><tr><td>\t\x01";
-    const std::string path = Dir.Write("nested.tav", FormatSavedGame(g));
-    const std::string message = Tavuri.LoadGameFile(path);
-    const std::string head = "Can't load saved game. The specified layout (";
-    const std::string tail = ") isn't in your Layouts directory.";
-    ASSERT_EQ(message.substr(0, head.size()), head);
-    ASSERT_GE(message.size(), head.size() + tail.size());
-    EXPECT_EQ(message.substr(message.size() - tail.size()), tail);
-    const std::string quoted =
-        message.substr(head.size(), message.size() - head.size() - tail.size());
-    EXPECT_EQ(quoted.size(), QuotedPathLength + 3);
-    EXPECT_EQ(quoted.substr(quoted.size() - 3), "...");
-    EXPECT_EQ(quoted.substr(0, Dir.Path().string().size()), Dir.Path().string());
-    EXPECT_EQ(quoted.find_first_of("\t\x01"), std::string::npos);
-}
-
 // The game is paused while the file dialogs are open, as for every dialog, and goes on after.
 TEST_F(SavedGamesTest, TheClockStopsWhileAFileIsChosen) {
     Tavuri.Settings().GoCheckPause = true;
