@@ -21,6 +21,31 @@ QPoint TilesetPageFacePlace(int face) {
     return {};
 }
 
+int TilesetHeadingRoom(int heading) {
+    // Left of the divider (x 422) for the suits, from its far side to the page's edge for the
+    // honours; "Seasons" ends at x 408 and starts right of "Flowers", which takes the first half.
+    if (heading == 3) return 200;
+    if (heading == 4) return 408 - 215;
+    if (heading >= 5) return TilesetPageSize.width() - 440 - 4;
+    return 422 - 10 - 4;
+}
+
+QFont TilesetHeadingFont(const QString& text, int heading, const QFont& font) {
+    const int room = TilesetHeadingRoom(heading);
+    QFont fitted = font;
+    // Down to a size that is still legible; below it the text is cut at its room.
+    while (QFontMetrics(fitted).horizontalAdvance(text) > room) {
+        if (fitted.pixelSize() > 6) {
+            fitted.setPixelSize(fitted.pixelSize() - 1);
+        } else if (fitted.pixelSize() <= 0 && fitted.pointSizeF() > 5.5) {
+            fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+        } else {
+            break;
+        }
+    }
+    return fitted;
+}
+
 QImage PaintTilesetPage(const Tileset& tileset, const QImage& backdrop,
                         const std::array<QString, 7>& headings, const QFont& font) {
     QImage page(TilesetPageSize, QImage::Format_RGB32);
@@ -37,15 +62,17 @@ QImage PaintTilesetPage(const Tileset& tileset, const QImage& backdrop,
                               tileset.TilesetBitmap(), QRect(cell, faceSize));
         }
     }
-    painter.setFont(font);
     painter.setPen(Qt::black);
-    const QFontMetrics metrics(font);
     const QPoint places[] = {{10, 14}, {10, 92},  {10, 172}, {10, 252},
                              {0, 252}, {440, 14}, {440, 172}};
     for (std::size_t k = 0; k < headings.size(); ++k) {
+        const int room = TilesetHeadingRoom(static_cast<int>(k));
+        const QFont fitted = TilesetHeadingFont(headings[k], static_cast<int>(k), font);
+        const QFontMetrics metrics(fitted);
+        painter.setFont(fitted);
         QPoint at = places[k];
         if (k == 4) at.setX(408 - metrics.horizontalAdvance(headings[k])); // ends at x 408
-        painter.drawText(QRect(at, QSize(600, metrics.height())), Qt::AlignLeft | Qt::AlignTop,
+        painter.drawText(QRect(at, QSize(room, metrics.height())), Qt::AlignLeft | Qt::AlignTop,
                          headings[k]);
     }
     // The divider between the suits and the honours, in page coordinates (the panel's bevel

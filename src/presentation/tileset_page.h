@@ -29,6 +29,11 @@ QPoint TilesetPageFacePlace(int face);
 // The page: the backdrop stretched to the page, each face of the tileset's cells scaled to
 // 40 x 50 at its place, the headings in black in font, and the divider between the suits and
 // the honours. Without a ready tileset the faces are left out.
+// The width a heading (0..6, in the order of TilesetPageHeadings) may take on the page; a longer
+// one is drawn in a smaller font.
+int TilesetHeadingRoom(int heading);
+// The font in which a heading's text fits its room: font itself when it fits.
+QFont TilesetHeadingFont(const QString& text, int heading, const QFont& font);
 QImage PaintTilesetPage(const Tileset& tileset, const QImage& backdrop,
                         const std::array<QString, 7>& headings, const QFont& font);
 

@@ -104,5 +104,45 @@ TEST(TilesetPage, HeadingsAndDivider) {
     EXPECT_FALSE(dark(422, 345));
 }
 
+// A translated heading longer than its room is drawn smaller, so it stays inside the page and
+// off the divider and the other headings.
+TEST(TilesetPage, LongHeadingsStayInTheirRoom) {
+    const Tileset tileset = ColouredTileset();
+    struct Case {
+        const char* Text;
+        int Heading, Top;
+        int RoomEnd; // the first column the heading must leave clear
+    };
+    const Case cases[] = {
+        {"Драконы (по 4 каждого)", 6, 172, TilesetPageSize.width()},
+        {"Ветры (по 4 каждого) и ещё много слов", 5, 14, TilesetPageSize.width()},
+        {"Бамбуки (по 4 каждого) и ещё очень много слов, длиннее страницы", 1, 92, 422},
+    };
+    QImage white(10, 10, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(16);
+    for (const Case& c : cases) {
+        std::array<QString, 7> headings;
+        headings[static_cast<std::size_t>(c.Heading)] = QString::fromUtf8(c.Text);
+        const QFont fitted =
+            TilesetHeadingFont(headings[static_cast<std::size_t>(c.Heading)], c.Heading, font);
+        EXPECT_LT(fitted.pixelSize(), font.pixelSize()) << c.Text;
+        const QImage page = PaintTilesetPage(tileset, white, headings, font);
+        const int left = c.Heading >= 5 ? 440 : 10;
+        bool inside = false, outside = false;
+        for (int y = c.Top; y < c.Top + 16; ++y) {
+            for (int x = left; x < c.RoomEnd - 4; ++x)
+                inside = inside || qGray(page.pixel(x, y)) < 128;
+            for (int x = c.RoomEnd - 3; x < std::min(c.RoomEnd + 14, TilesetPageSize.width()); ++x)
+                if (x != 422) outside = outside || qGray(page.pixel(x, y)) < 128;
+        }
+        EXPECT_TRUE(inside) << c.Text;
+        EXPECT_FALSE(outside) << c.Text;
+    }
+    // A heading that fits keeps the page's font.
+    EXPECT_EQ(TilesetHeadingFont(QStringLiteral("Dots (4 times each)"), 2, font), font);
+}
+
 } // namespace
 } // namespace tavuri

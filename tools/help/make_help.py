@@ -11,6 +11,10 @@ The markup, one block per paragraph (blocks are separated by blank lines):
     | cell | cell |         a table row (one per line; the first row is the heading, a row of
                             dashes is left out)
     **bold** inside any text
+    [[Tavuri.Name.Caption]] the caption of a menu item or button in the page's language, and
+    [[msg:English text]]    a message in it, both read from data/Languages (written by
+                            tools/languages/make_languages.py, which is to run first), so the
+                            help names exactly what the menus show
 Lines of one paragraph are joined with a blank. English, French and German pages are written in
 Windows-1252, the Russian ones in Windows-1251 (\\ansicpg1251, a font with \\fcharset204), each
 character that the code page lacks as \\uN.
@@ -23,6 +27,45 @@ OUT = HERE.parent.parent / "data" / "Help"
 PAGES = ["tavuri", "misc", "whatsnew", "whatsold", "rules", "menu", "trouble"]
 LANGUAGES = {"en": ("", 1252, 0), "fr": ("_fr", 1252, 0), "de": ("_de", 1252, 0),
              "ru": ("_ru", 1251, 204)}
+LANGUAGE_FILES = {"en": ("English", "ascii"), "fr": ("French", "cp1252"),
+                  "de": ("German", "cp1252"), "ru": ("Russian", "cp1251")}
+
+
+def language_texts(language):
+    """The language file's sections as {section: {key: value}}."""
+    name, codec = LANGUAGE_FILES[language]
+    path = HERE.parent.parent / "data" / "Languages" / (name + ".txt")
+    sections, current = {}, None
+    for line in path.read_bytes().decode(codec).splitlines():
+        if line.startswith("["):
+            current = sections.setdefault(line.strip("[] ").lower(), {})
+        elif current is not None and line and not line.startswith(";") and "=" in line:
+            key, value = line.split("=", 1)
+            value = value.strip()
+            if len(value) >= 2 and value[0] == value[-1] == '"':
+                value = value[1:-1]
+            current[key.strip()] = value
+    return sections
+
+
+def menu_name(caption):
+    """A caption as the menu shows it: without its "&" marks and a trailing "..."."""
+    caption = re.sub(r"&(.)", r"\1", caption)
+    return caption[:-3].rstrip() if caption.endswith("...") else caption
+
+
+def resolve_names(source, texts):
+    def name(match):
+        key = match.group(1)
+        if key.startswith("msg:"):
+            value = texts.get("messages", {}).get(key[4:])
+        else:
+            value = texts.get("translations", {}).get(key)
+            value = menu_name(value) if value else value
+        if not value:
+            raise SystemExit("no text for [[%s]]" % key)
+        return value
+    return re.sub(r"\[\[(.+?)\]\]", name, source)
 
 
 def escape(text, codepage):
@@ -111,8 +154,10 @@ def page(source, codepage, charset):
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for language, (suffix, codepage, charset) in LANGUAGES.items():
+        texts = language_texts(language)
         for name in PAGES:
-            source = (HERE / language / (name + ".txt")).read_text(encoding="utf-8")
+            source = resolve_names(
+                (HERE / language / (name + ".txt")).read_text(encoding="utf-8"), texts)
             (OUT / (name + suffix + ".rtf")).write_bytes(
                 page(source, codepage, charset).encode("ascii"))
 

@@ -172,7 +172,17 @@ void TTavuri::InitVar() {
 // --- Status line
 
 void TTavuri::ShowStatus(const std::string& text) {
+    StatusKey = nullptr;
     StatusText.Show(text);
+}
+
+void TTavuri::ShowStatusMessage(const char* english) {
+    StatusText.Show(GetMessage(english));
+    StatusKey = english;
+}
+
+void TTavuri::TranslateStatus() {
+    if (StatusKey) StatusText.Show(GetMessage(StatusKey));
 }
 
 // --- Play
@@ -232,7 +242,7 @@ void TTavuri::Restart() {
     }
     Window.ClearHover();
     PlayData.Clock.Restart(Now());
-    ShowStatus(GetMessage(texts::GameRestarted));
+    ShowStatusMessage(texts::GameRestarted);
 }
 
 void TTavuri::Hint() {

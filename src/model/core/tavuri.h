@@ -173,6 +173,11 @@ public:
 
     // --- Status line, focus, keys and options with effects
     void ShowStatus(const std::string& text);
+    // Shows a message of the language file, which a switch of language then translates again.
+    void ShowStatusMessage(const char* english);
+    // After a switch of language: the status message, when it is one of the file's, in the new
+    // language.
+    void TranslateStatus();
     void FormActivate();
     void FormDeactivate();
     void CheckPause();
@@ -256,6 +261,7 @@ private:
     LayoutMap Map;
     PlayState PlayData;
     StatusLine StatusText;
+    const char* StatusKey = nullptr; // the English text of the status message, when it has one
     StatusFields LastFields;
     KeyFlags KeyState;
     RandomGenerator RandomGen;

@@ -33,7 +33,7 @@ void TTavuri::Temps() {
         PlayData.Clock.UpdateElapsed(Now());
         if (PlayData.Clock.TotalSeconds() > TimeLimitSeconds) {
             Stop();
-            ShowStatus(GetMessage(texts::TimeIsUp));
+            ShowStatusMessage(texts::TimeIsUp);
         }
     }
     if (CurrentMode == M::Clicks) PlayData.Clock.ElapsedSeconds = TileBoard.TilesLeft;

@@ -11,6 +11,7 @@
 #include "persistence/saved_game.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
+#include "platform/fill_in.h"
 
 namespace tavuri {
 namespace {
@@ -62,20 +63,15 @@ void TTavuri::SaveGameClick(SaveSender sender) {
 std::string TTavuri::SaveGameFile(const std::string& path) {
     SavedGame game;
     const GameMode mode = ModeInPlay();
-    if (!CanSaveIn(mode) || !GameFor(mode).SaveTo(game)) return "This game cannot be saved.";
+    if (!CanSaveIn(mode) || !GameFor(mode).SaveTo(game)) return GetMessage(texts::CannotSaveGame);
     // A file that Load Game would refuse is not written: an earlier one of that name stays.
     const std::string bytes = FormatSavedGame(game);
     const SavedGameRead back = ParseSavedGame(bytes, Lang);
     const std::string refused =
         back.Game ? SavedLayoutProblem(*back.Game, Map, Lang) : back.Problem;
-    if (!refused.empty())
-        return "The game was not saved to " + path +
-               ", as it could not be loaded again: " + refused;
+    if (!refused.empty()) return FillIn(GetMessage(texts::GameRefusedSave), {path, refused});
     const FileLock lock(path); // two copies quitting at once save one after the other
-    if (!WriteFileAtomically(path, bytes))
-        return "The game could not be saved to " + path +
-               ". Any earlier file of that name is "
-               "unchanged.";
+    if (!WriteFileAtomically(path, bytes)) return FillIn(GetMessage(texts::GameNotSaved), {path});
     return {};
 }
 
@@ -115,14 +111,16 @@ void TTavuri::LoadGameClick(SaveSender sender, const std::string& firstArgument)
 
 std::string TTavuri::LoadGameFile(const std::string& path) {
     const FileRead read = ReadFile(path, SavedGameFileLimit);
-    if (read.Problem != FileProblem::None) return FileProblemText(read.Problem, path);
+    if (read.Problem != FileProblem::None)
+        return FileProblemText(read.Problem, path,
+                               [this](std::string_view text) { return GetMessage(text); });
     SavedGameRead parsed = ParseSavedGame(*read.Bytes, Lang);
     if (!parsed.Game) return parsed.Problem;
     return LoadSavedGame(*parsed.Game);
 }
 
 std::string TTavuri::LoadSavedGame(const SavedGame& game) {
-    if (CurrentMode == GameMode::Closing) return "No game can be loaded while Tavuri closes.";
+    if (CurrentMode == GameMode::Closing) return GetMessage(texts::NoLoadWhileClosing);
     GameMode mode = GameMode::Slider;
     if (game.Kind == SavedKind::Solitaire) {
         // The layout is read whole before anything changes: a missing or damaged one leaves
@@ -157,6 +155,7 @@ std::string TTavuri::LoadSavedGame(const SavedGame& game) {
     RefreshCommands();
     FullRedraw();
     Window.ShowPanelHOF();
+    ShowStatusMessage(texts::GameLoaded);
     return {};
 }
 

@@ -60,7 +60,7 @@ void TTavuri::StartSolitaire(bool twoPlayers) {
     if (!twoPlayers && CurrentMode != GameMode::LayoutEditor) IM(GameMode::Solitaire);
     DealLayout(Opts.Animate && CurrentMode != GameMode::LayoutEditor && !Opts.RandomSeed1);
     if (twoPlayers) {
-        ShowStatus(GetMessage(texts::TwoPlayerStarted));
+        ShowStatusMessage(texts::TwoPlayerStarted);
         IM(GameMode::TwoPlayer);
     }
 
@@ -71,7 +71,7 @@ void TTavuri::StartSolitaire(bool twoPlayers) {
     Window.ShowPanelHOF();
     const std::string noMoves = texts::NoMoreMovesIndent + GetMessage(texts::NoMoreMoves);
     if (!(StatusText.StatusPos > 1 && StatusText.StatusMessage() != noMoves))
-        ShowStatus(GetMessage(texts::NewGameStarted));
+        ShowStatusMessage(texts::NewGameStarted);
     PlayData.Clock.Start(Now());
 }
 
@@ -120,7 +120,7 @@ void TTavuri::LoadLayoutClick(std::int32_t number) {
 }
 
 std::string TTavuri::LayoutProblem(const LayoutReadResult& r) const {
-    return r.Error == LayoutError::WrongTag ? WrongTagMessage(r.Tag, Lang) : r.Message;
+    return LayoutProblemText(r, Lang);
 }
 
 bool TTavuri::RunLayout(const std::string& path) {
@@ -175,7 +175,7 @@ bool TTavuri::ReadLayout(const std::string& path, bool shp, bool fallingBack) {
 
 void TTavuri::AnnounceLayout() {
     if (Vars.FirstShow) {
-        ShowStatus(GetMessage(texts::TitleLine));
+        ShowStatusMessage(texts::TitleLine);
         return;
     }
     ShowStatus(GetMessage(texts::Layout) + " \u201C" + Vars.CurrentLayoutTitle + "\u201D " +

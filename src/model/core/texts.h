@@ -18,6 +18,14 @@ inline constexpr const char* StatusCleared = "   ";        // not translated
 inline constexpr const char* ClicksStarted = "Mahjongg Clicks started.";
 inline constexpr const char* HashiraStarted = "Mahjongg Hashira started.";
 inline constexpr const char* HashiraGameOver = "GAME OVER -- Final Score :";
+// Saving and loading games (%1: the file's name).
+inline constexpr const char* CannotSaveGame = "This game cannot be saved.";
+inline constexpr const char* GameNotSaved =
+    "The game could not be saved to %1. Any earlier file of that name is unchanged.";
+inline constexpr const char* GameRefusedSave =
+    "The game was not saved to %1, as it could not be loaded again: %2";
+inline constexpr const char* NoLoadWhileClosing = "No game can be loaded while Tavuri closes.";
+inline constexpr const char* GameLoaded = "Game loaded.";
 inline constexpr const char* TimeIsUp = "Time is up: the game was stopped at 99:59.";
 
 inline constexpr const char* TilesShuffled = "Tiles shuffled.";

@@ -7,6 +7,7 @@
 
 #include "layouts/layout_texts.h"
 #include "platform/files.h"
+#include "platform/fill_in.h"
 #include "platform/text_codec.h"
 
 namespace tavuri {
@@ -27,20 +28,46 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 LayoutReadResult Fail(LayoutError e, std::string message) {
-    return LayoutReadResult{e, std::move(message), {}, {}};
+    LayoutReadResult r;
+    r.Error = e;
+    r.Message = std::move(message);
+    return r;
 }
 
 LayoutReadResult CannotOpen(const std::string& path, FileProblem problem) {
-    return Fail(LayoutError::CannotOpen,
-                problem == FileProblem::TooLarge
-                    ? "The layout file \"" + path + "\" is too large to be a layout."
-                    : "Cannot open the layout file. " + FileProblemText(problem, path));
+    LayoutReadResult r;
+    r.Error = LayoutError::CannotOpen;
+    r.Path = path;
+    r.Problem = problem;
+    r.Message = LayoutProblemText(r);
+    return r;
 }
 
+std::string Fill(const std::string& text, const std::vector<std::string>& values) {
+    const auto at = [&](std::size_t i) { return i < values.size() ? values[i] : std::string(); };
+    return FillIn(text, {at(0), at(1)});
+}
+
+// Damage with a reason of the language file (its English text, filled in with values).
+LayoutReadResult Damaged(const std::string& path, const char* why,
+                         std::vector<std::string> values = {}) {
+    LayoutReadResult r;
+    r.Error = LayoutError::Damaged;
+    r.Path = path;
+    r.Reason = why;
+    r.Values = std::move(values);
+    r.Why = Fill(why, r.Values);
+    r.Message = LayoutProblemText(r);
+    return r;
+}
+
+// Damage described in English only.
 LayoutReadResult Damaged(const std::string& path, const std::string& why) {
-    LayoutReadResult r =
-        Fail(LayoutError::Damaged, "The layout file \"" + path + "\" is damaged: " + why);
+    LayoutReadResult r;
+    r.Error = LayoutError::Damaged;
+    r.Path = path;
     r.Why = why;
+    r.Message = LayoutProblemText(r);
     return r;
 }
 
@@ -101,25 +128,24 @@ LayoutReadResult ParseLayText(const std::string& text, const std::string& path, 
         r.Tag = tag;
         return r;
     }
-    if (lines.size() < 3) return Damaged(path, "its map line is missing.");
+    if (lines.size() < 3) return Damaged(path, texts::MapLineMissing);
     const std::string& cells = lines[2];
     if (cells.size() < LayoutMap::CellCount)
-        return Damaged(path, "its map line has " + std::to_string(cells.size()) + " of the " +
-                                 std::to_string(LayoutMap::CellCount) + " cells.");
+        return Damaged(path, texts::MapLineShort,
+                       {std::to_string(cells.size()), std::to_string(LayoutMap::CellCount)});
     LayoutMap read;
     for (int k = 0; k < LayoutMap::CellCount; ++k) {
         const char ch = cells[static_cast<size_t>(k)];
         if (ch != '0' && ch != '1')
-            return Damaged(path, "its map line holds a character other than 0 and 1 at position " +
-                                     std::to_string(k + 1) + ".");
+            return Damaged(path, texts::MapLineCharacter, {std::to_string(k + 1)});
         read.Cells[static_cast<size_t>(k)] = static_cast<std::uint8_t>(ch - '0');
     }
     const int places = read.PlaceCount();
     // An empty map would deal an empty board that counts as won at once.
-    if (places == 0) return Damaged(path, "it holds no tile place.");
+    if (places == 0) return Damaged(path, texts::NoTilePlace);
     if (places > MaxLayoutPlaces)
-        return Damaged(path, "it has " + std::to_string(places) + " places, more than " +
-                                 std::to_string(MaxLayoutPlaces) + ".");
+        return Damaged(path, texts::TooManyPlaces,
+                       {std::to_string(places), std::to_string(MaxLayoutPlaces)});
     if (const std::string why = PlacesProblem(read); !why.empty()) return Damaged(path, why);
     map = read;
     title = ToUtf8(lines[1]);
@@ -134,19 +160,19 @@ LayoutReadResult ReadShpFile(const std::string& path, LayoutMap& map, std::strin
     const std::string* text = &*file.Bytes;
     const auto lines = SplitLines(*text);
     if (lines.size() < MaxLayoutPlaces)
-        return Damaged(path, "it has " + std::to_string(lines.size()) + " of its " +
-                                 std::to_string(MaxLayoutPlaces) + " lines.");
+        return Damaged(path, texts::ShpTooFewLines,
+                       {std::to_string(lines.size()), std::to_string(MaxLayoutPlaces)});
     LayoutMap read;
     for (int i = 0; i < MaxLayoutPlaces; ++i) {
         const std::string& line = lines[static_cast<size_t>(i)];
-        const std::string where = "line " + std::to_string(i + 1);
-        if (line.size() < 9) return Damaged(path, where + " is too short.");
+        const std::string where = std::to_string(i + 1);
+        if (line.size() < 9) return Damaged(path, texts::ShpLineShort, {where});
         const int x = HexDigit(line[3]) * 16 + HexDigit(line[4]);
         const int y = HexDigit(line[5]) * 16 + HexDigit(line[6]);
         const int z = HexDigit(line[7]) * 16 + HexDigit(line[8]);
         // The file's cells lie one up and left of the map's; anything past the map is refused.
         if (x < 0 || x > 32 || y < 0 || y > 18 || z < 0 || z > 4)
-            return Damaged(path, where + " names a place outside the board.");
+            return Damaged(path, texts::ShpLineOutside, {where});
         read.Set(z + 1, y + 1, x + 1, 1);
     }
     if (const std::string why = PlacesProblem(read); !why.empty()) return Damaged(path, why);
@@ -195,7 +221,26 @@ bool WriteLayFile(const std::string& path, const std::string& title, const Layou
 
 std::string WrongTagMessage(const std::string& tag, const Language& language) {
     return language.GetMessage(texts::LayoutIntendedFor) + " " + QuoteForMessage(tag) + "\r\n" +
-           language.GetMessage(texts::PleaseUpgrade) + " " + MakerWebAddress;
+           language.GetMessage(texts::NewerVersionNeeded);
+}
+
+std::string LayoutProblemText(const LayoutReadResult& r, const Language& language) {
+    const auto translate = [&](std::string_view text) { return language.GetMessage(text); };
+    switch (r.Error) {
+    case LayoutError::None:
+        return {};
+    case LayoutError::WrongTag:
+        return WrongTagMessage(r.Tag, language);
+    case LayoutError::CannotOpen:
+        if (r.Problem == FileProblem::TooLarge)
+            return FillIn(translate(texts::LayoutTooLarge), {r.Path});
+        return translate(texts::CannotOpenLayout) + " " +
+               FileProblemText(r.Problem, r.Path, translate);
+    case LayoutError::Damaged:
+        return FillIn(translate(texts::LayoutDamaged),
+                      {r.Path, r.Reason ? Fill(translate(r.Reason), r.Values) : r.Why});
+    }
+    return r.Message;
 }
 
 } // namespace tavuri

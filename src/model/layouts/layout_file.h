@@ -2,15 +2,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "language/language.h"
 #include "layouts/layout_map.h"
+#include "platform/files.h"
 
 namespace tavuri {
 
 inline constexpr const char* LayTagLarge = "Tavuri 3.0"; // written for 144 places or more
 inline constexpr const char* LayTagSmall = "Tavuri 6.0"; // written for fewer
-inline constexpr const char* MakerWebAddress = "https://tavuri.org";
 inline constexpr int MaxLayoutPlaces = 144;
 // A tile covers two columns and two rows, so its anchor lies in columns 0..32 and rows 0..18.
 inline constexpr int LastPlaceColumn = LayoutMap::Columns - 2;
@@ -28,6 +29,12 @@ struct LayoutReadResult {
     std::string Message; // for the player; empty on success
     std::string Tag;     // line 1 as read (.lay), empty for .shp
     std::string Why;     // what is damaged, without the file's name; empty unless Damaged
+    // What Message says, for saying it in another language: the file, why it could not be
+    // opened, or the English text of the damage and the numbers that fill it in.
+    std::string Path;
+    FileProblem Problem = FileProblem::None;
+    const char* Reason = nullptr;
+    std::vector<std::string> Values;
 
     bool Ok() const { return Error == LayoutError::None; }
 };
@@ -59,8 +66,10 @@ std::string LayFileProblem(const std::string& title, const LayoutMap& map,
 bool WriteLayFile(const std::string& path, const std::string& title, const LayoutMap& map,
                   std::string* problem = nullptr);
 
-// "You are trying to play a layout intended for use with <tag>\r\nPlease upgrade ...", its texts
-// through language (English without a file).
+// "You are trying to play a layout intended for use with <tag>\r\nA newer version ...", its
+// texts through language (English without a file).
 std::string WrongTagMessage(const std::string& tag, const Language& language = Language());
+// The result's message for the player in language.
+std::string LayoutProblemText(const LayoutReadResult& r, const Language& language = Language());
 
 } // namespace tavuri

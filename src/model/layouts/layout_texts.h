@@ -39,7 +39,21 @@ inline constexpr const char* LayoutPlacesUnwritable =
     "This layout cannot be saved, it could not be read back:";
 inline constexpr const char* LayoutIntendedFor =
     "You are trying to play a layout intended for use with";
-inline constexpr const char* PleaseUpgrade = "Please upgrade Tavuri at";
+inline constexpr const char* NewerVersionNeeded = "A newer version of Tavuri is needed to play it.";
+
+// Why a layout file could not be read (%1, %2: the file's name or the numbers).
+inline constexpr const char* CannotOpenLayout = "Cannot open the layout file.";
+inline constexpr const char* LayoutTooLarge = "The layout file \"%1\" is too large to be a layout.";
+inline constexpr const char* LayoutDamaged = "The layout file \"%1\" is damaged: %2";
+inline constexpr const char* MapLineMissing = "its map line is missing.";
+inline constexpr const char* MapLineShort = "its map line has %1 of the %2 cells.";
+inline constexpr const char* MapLineCharacter =
+    "its map line holds a character other than 0 and 1 at position %1.";
+inline constexpr const char* NoTilePlace = "it holds no tile place.";
+inline constexpr const char* TooManyPlaces = "it has %1 places, more than %2.";
+inline constexpr const char* ShpTooFewLines = "it has %1 of its %2 lines.";
+inline constexpr const char* ShpLineShort = "line %1 is too short.";
+inline constexpr const char* ShpLineOutside = "line %1 names a place outside the board.";
 
 // The editor menu
 inline constexpr const char* EditorExitMenu = "Exit";             // window text

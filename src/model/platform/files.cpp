@@ -2,6 +2,9 @@
 // a temporary file with fsync on the file and its directory.
 #include "platform/files.h"
 
+#include "platform/file_texts.h"
+#include "platform/fill_in.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -132,20 +135,27 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::uintmax_t
     return ReadFile(path, maxBytes).Bytes;
 }
 
-std::string FileProblemText(FileProblem problem, const std::string& path) {
+std::string FileProblemText(FileProblem problem, const std::string& path,
+                            const TextLookup& translate) {
+    const char* text = nullptr;
     switch (problem) {
     case FileProblem::None:
-        break;
+        return {};
     case FileProblem::Missing:
-        return "The file \"" + path + "\" does not exist.";
+        text = texts::FileMissing;
+        break;
     case FileProblem::NotAFile:
-        return "\"" + path + "\" is not a file.";
+        text = texts::FileNotAFile;
+        break;
     case FileProblem::Unreadable:
-        return "The file \"" + path + "\" cannot be read.";
+        text = texts::FileUnreadable;
+        break;
     case FileProblem::TooLarge:
-        return "The file \"" + path + "\" is too large to be what it should be.";
+        text = texts::FileTooLarge;
+        break;
     }
-    return {};
+    if (!text) return {};
+    return FillIn(translate ? translate(text) : std::string(text), {path});
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view content) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,8 +33,11 @@ struct FileRead {
 FileRead ReadFile(const std::string& path, std::uintmax_t maxBytes);
 std::optional<std::string> ReadWholeFile(const std::string& path,
                                          std::uintmax_t maxBytes = PictureFileLimit);
-// A sentence for the player on why path could not be read; empty for None.
-std::string FileProblemText(FileProblem problem, const std::string& path);
+// A sentence for the player on why path could not be read; empty for None. Its text goes
+// through translate when one is given (the language file's message lookup).
+using TextLookup = std::function<std::string(std::string_view)>;
+std::string FileProblemText(FileProblem problem, const std::string& path,
+                            const TextLookup& translate = {});
 
 // Writes content to a temporary file beside the target, flushes it, renames it over the target
 // and flushes the directory. The target keeps its permissions, and a symbolic link is followed

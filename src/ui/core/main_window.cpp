@@ -22,6 +22,7 @@
 #include "ui/core/file_items_menu.h"
 #include "ui/core/game_picture.h"
 #include "ui/core/menu_bar_switch.h"
+#include "ui/core/text_colour.h"
 #include "ui/core/welcome_panel.h"
 #include "ui/games/clicks_view.h"
 #include "ui/games/hashira_panels.h"
@@ -202,7 +203,7 @@ QToolButton* MainWindow::AddToolButton(const char* name, const QString& caption,
     else
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     QPalette pal = button->palette();
-    pal.setColor(QPalette::ButtonText, colour);
+    SetEnabledTextColour(pal, QPalette::ButtonText, colour);
     button->setPalette(pal);
     tools_->addWidget(button);
     toolButtons_[QString::fromLatin1(name)] = button;

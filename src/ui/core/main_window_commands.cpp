@@ -18,6 +18,7 @@
 #include "presentation/board_renderer.h"
 #include "ui/core/game_picture.h"
 #include "ui/core/main_window.h"
+#include "ui/core/text_colour.h"
 #include "ui/core/ui_texts.h"
 #include "ui/core/welcome_panel.h"
 #include "ui/layouts/editor_panel.h"
@@ -160,8 +161,8 @@ void MainWindow::SetTextStyle() {
         widget->setFont(f);
         QPalette pal = widget->palette();
         const QColor c = tone != nullptr ? *tone : colour;
-        pal.setColor(QPalette::WindowText, c);
-        pal.setColor(QPalette::ButtonText, c);
+        SetEnabledTextColour(pal, QPalette::WindowText, c);
+        SetEnabledTextColour(pal, QPalette::ButtonText, c);
         widget->setPalette(pal);
     };
     const QColor navy(0, 0, 128), maroon(128, 0, 0);

@@ -352,8 +352,8 @@ HallWindowOutcome MainWindow::ShowHallWindow(std::int32_t category, bool openedF
     std::vector<HallCategoryItem> categories;
     const SharedVariables& vars = game_->Shared();
     for (int n = 1; n <= vars.LayoutCount(); ++n)
-        categories.push_back({n, Text(vars.LayoutNames[static_cast<size_t>(n - 1)]) +
-                                     QLatin1Char(' ') + Message(texts::HallLayoutSuffix)});
+        categories.push_back({n, Message(texts::HallLayoutTable)
+                                     .arg(Text(vars.LayoutNames[static_cast<size_t>(n - 1)]))});
     // Then every other game's table, in the hall of fame's own order.
     for (const HallCategory& game : GameHallCategories)
         categories.push_back({game.Category, Message(game.Caption)});

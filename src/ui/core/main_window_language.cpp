@@ -13,6 +13,7 @@
 #include "ui/core/welcome_panel.h"
 #include "ui/games/game_box.h"
 #include "ui/games/hashira_starters.h"
+#include "ui/language/qt_translations.h"
 #include "ui/language/translator.h"
 #include "ui/language/window_texts.h"
 
@@ -39,6 +40,7 @@ void MainWindow::PointTranslator() {
     game_->TheLanguage().SetFile(path);
     if (const std::string problem = game_->TheLanguage().Problem(); !problem.empty())
         ShowMessage(problem);
+    InstallQtTranslations(QString::fromStdString(path));
     // The translator translates by itself when its file changes; a language other than English
     // gets one more pass, as its character set would be applied with it.
     lang_->SetLanguageFile(QString::fromStdString(path));
@@ -57,8 +59,10 @@ void MainWindow::LanguageClick(int index) {
     game_->TheLanguage().SetFile(path);
     if (const std::string problem = game_->TheLanguage().Problem(); !problem.empty())
         ShowMessage(problem);
+    InstallQtTranslations(file);
     lang_->SetLanguageFile(file);
     lang_->Translate();
+    game_->TranslateStatus();
     // Every other open window takes the language at once.
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window == this) continue;

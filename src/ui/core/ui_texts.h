@@ -15,6 +15,8 @@ inline constexpr const char* LevelCaption = "Level";
 // The hall of fame: a layout's table and the columns (each game's table is captioned in the
 // hall of fame's list of categories).
 inline constexpr const char* HallLayoutSuffix = "Layout";
+// A layout's table in the list (%1: the layout's name), in the language's word order.
+inline constexpr const char* HallLayoutTable = "%1 Layout";
 inline constexpr const char* HallScore = "Score";
 inline constexpr const char* HallRemoveQuestion =
     "Do you really want to remove the Hall of Fame entries for this layout ?";

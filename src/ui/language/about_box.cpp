@@ -207,8 +207,8 @@ AboutBox::AboutBox(MessageLookup message, const QImage& background, int launches
 QString AboutBox::LaunchMessage(const MessageLookup& message, int n) {
     if (n == 1) return Message(message, "You launched Tavuri for the first time ! ;-)");
     if (n == 2) return Message(message, "You launched Tavuri twice ! ;-)");
-    return Message(message, "You launched Tavuri") + QLatin1Char(' ') + QString::number(n) +
-           QLatin1Char(' ') + Message(message, "times ! ;-)");
+    // One sentence with the number in it, so a language puts the number where it belongs.
+    return Message(message, "You launched Tavuri %1 times ! ;-)").arg(n);
 }
 
 void AboutBox::ThreadTimerTimer() {

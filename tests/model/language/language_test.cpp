@@ -11,6 +11,7 @@
 #include "layouts/layout_file.h"
 #include "layouts/layout_texts.h"
 #include "persistence/saved_game_texts.h"
+#include "platform/file_texts.h"
 #include "platform/files.h"
 #include "support/controller_fixture.h"
 #include "support/test_paths.h"
@@ -264,8 +265,9 @@ TEST_F(ControllerMessages, FileProblemsAreTranslated) {
     UseLanguage(std::string(texts::SavedGameOptimisedFor) + "=Partie faite pour\r\n" +
                 texts::SavedLayoutMissing + "=Disposition introuvable (\r\n" +
                 texts::SavedLayoutMissingEnd + "=) : absente.\r\n" + texts::LayoutIntendedFor +
-                "=Disposition faite pour\r\n" + texts::PleaseUpgrade + "=Mettez à jour\r\n" +
-                texts::SavedGameDamaged + "=Partie abîmée :\r\n" + texts::DamagedOneLine +
+                "=Disposition faite pour\r\n" + texts::NewerVersionNeeded +
+                "=Il faut un Tavuri plus récent.\r\n" + texts::SavedGameDamaged +
+                "=Partie abîmée :\r\n" + texts::DamagedOneLine +
                 "=rien après la première ligne\r\n");
     const auto load = [&](const std::string& bytes) {
         Front.FileAnswer = Dir.Write("Game.tav", bytes);
@@ -294,7 +296,45 @@ TEST_F(ControllerMessages, FileProblemsAreTranslated) {
     const std::string gone = (Dir.Path() / "Layouts" / "Gone.lay").string();
     EXPECT_EQ(Front.Messages[2], "Disposition introuvable (" + gone + ") : absente.");
     EXPECT_EQ(Front.Messages[3],
-              "Disposition faite pour Other 1.0\r\nMettez à jour " + std::string(MakerWebAddress));
+              "Disposition faite pour Other 1.0\r\nIl faut un Tavuri plus récent.");
+}
+
+// The reasons a file or a layout cannot be used, and a game that cannot be saved or loaded, are
+// told in the language, with the file's name and the numbers where the language puts them.
+TEST_F(ControllerMessages, ReasonsAreTranslatedWithTheirValuesInPlace) {
+    UseLanguage(std::string(texts::FileMissing) + "=Fichier absent : %1\r\n" +
+                texts::LayoutDamaged + "=%2 (fichier %1 abîmé)\r\n" + texts::TooManyPlaces +
+                "=plus de %2 places : %1\r\n" + texts::GameNotSaved + "=Pas écrit : %1\r\n" +
+                texts::GameLoaded + "=Partie chargée.\r\n");
+    const int big = AddLayout("Big", test::MakeLayout({{1, 0, 0}, {1, 0, 4}}));
+    std::string cells(LayoutMap::CellCount, '0');
+    for (int k = 0; k < 150; ++k)
+        cells[static_cast<std::size_t>(k * 2)] = '1';
+    const std::string bigPath = Dir.Write("Layouts/Big.lay", "Tavuri 3.0\r\nBig\r\n" + cells);
+    Front.Messages.clear();
+    Tavuri.LoadLayoutClick(big);
+    Front.FileAnswer = (Dir.Path() / "none.tav").string();
+    Tavuri.LoadGameClick(SaveSender::Menu);
+    Tavuri.RandomSolitaireGame1Click();
+    const std::string noDir = (Dir.Path() / "no" / "such" / "dir" / "Saved.tav").string();
+    Front.FileAnswer = noDir;
+    Tavuri.SaveGameClick(SaveSender::Menu);
+    ASSERT_GE(Front.Messages.size(), 3u);
+    EXPECT_EQ(Front.Messages[0], "plus de 144 places : 150 (fichier " + bigPath + " abîmé)");
+    EXPECT_EQ(Front.Messages[1], "Fichier absent : " + (Dir.Path() / "none.tav").string());
+    EXPECT_EQ(Front.Messages.back(), "Pas écrit : " + noDir);
+
+    // A loaded game says so in the language, and again in the next language chosen.
+    Tavuri.LoadLayoutClick(AddLayout("Pair", test::MakeLayout({{1, 0, 0}, {1, 0, 4}})));
+    Front.FileAnswer = (Dir.Path() / "Saved.tav").string();
+    Tavuri.SaveGameClick(SaveSender::Menu);
+    Front.Messages.clear();
+    Tavuri.LoadGameClick(SaveSender::Menu);
+    EXPECT_TRUE(Front.Messages.empty()) << Front.Messages.front();
+    EXPECT_EQ(Tavuri.Status().StatusMessage(), "Partie chargée.");
+    UseLanguage(std::string(texts::GameLoaded) + "=Spiel geladen.\r\n");
+    Tavuri.TranslateStatus();
+    EXPECT_EQ(Tavuri.Status().StatusMessage(), "Spiel geladen.");
 }
 
 } // namespace

@@ -105,9 +105,8 @@ TEST(LayoutFile, BadFilesAreRefusedAndLeaveTheMapAlone) {
 
 TEST(LayoutFile, WrongTagMessageNamesTheTag) {
     EXPECT_EQ(WrongTagMessage("Other 1.0"),
-              std::string("You are trying to play a layout intended for use with Other 1.0\r\n"
-                          "Please upgrade Tavuri at ") +
-                  MakerWebAddress);
+              "You are trying to play a layout intended for use with Other 1.0\r\n"
+              "A newer version of Tavuri is needed to play it.");
 }
 
 TEST(LayoutFile, MessagesQuoteAHugeFirstLineShortAndAsText) {
