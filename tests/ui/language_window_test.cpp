@@ -26,6 +26,7 @@
 #include "ui/core/welcome_panel.h"
 #include "ui/language/about_box.h"
 #include "ui/language/help_form.h"
+#include "ui/language/qt_translations.h"
 #include "ui/language/text_fit.h"
 #include "ui/language/translator.h"
 #include "ui/language/window_texts.h"
@@ -405,6 +406,56 @@ TEST(ShippedLanguageFiles, EveryHelpTabShowsWhole) {
         EXPECT_LE(tabs->tabBar()->sizeHint().width(), tabs->width());
         EXPECT_GE(tabs->tabBar()->font().pointSizeF(), LeastFittedPointSize);
     }
+}
+
+} // namespace
+} // namespace tavuri
+
+namespace tavuri {
+namespace {
+
+// Qt's own dialogs and buttons (message boxes, the file, print, colour and font dialogs) take
+// the language chosen for the game, and English again when it is chosen again.
+TEST_F(LanguageWindowTest, QtsOwnTextsFollowTheChosenLanguage) {
+    StartIn("English");
+    const struct {
+        const char* Language;
+        const char* Cancel;
+    } cases[] = {{"French", "Annuler"},
+                 {"German", "Abbrechen"},
+                 {"Russian", "Отмена"},
+                 {"English", "Cancel"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        window->LanguageClick(IndexOf(c.Language));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), c.Cancel);
+    }
+}
+
+TEST(QtTranslations, LanguageFilesNameTheirQtLanguage) {
+    EXPECT_EQ(QtLanguageCode(QStringLiteral("/usr/share/tavuri/Languages/German.txt")),
+              QStringLiteral("de"));
+    EXPECT_EQ(QtLanguageCode(QStringLiteral("French.txt")), QStringLiteral("fr"));
+    EXPECT_EQ(QtLanguageCode(QStringLiteral("RUSSIAN.TXT")), QStringLiteral("ru"));
+    EXPECT_TRUE(QtLanguageCode(QStringLiteral("English.txt")).isEmpty());
+    EXPECT_TRUE(QtLanguageCode(QStringLiteral("Klingon.txt")).isEmpty());
+    // A language whose Qt texts are missing leaves Qt's texts English, and says so.
+    EXPECT_FALSE(
+        InstallQtTranslations(QStringLiteral("German.txt"), QStringLiteral("/nonexistent")));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+// A disabled toolbar button greys its caption with its icon; an enabled one keeps its colour.
+TEST_F(LanguageWindowTest, DisabledToolbarCaptionsAreGrey) {
+    StartIn("English");
+    QToolButton* button = window->ToolButton(QStringLiteral("ExplorerButton2"));
+    ASSERT_NE(button, nullptr);
+    const QColor enabled = button->palette().color(QPalette::Active, QPalette::ButtonText);
+    const QColor disabled = button->palette().color(QPalette::Disabled, QPalette::ButtonText);
+    EXPECT_NE(disabled, enabled);
+    EXPECT_EQ(disabled, QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText));
+    EXPECT_TRUE(enabled == QColor(0, 0, 128) || enabled == QColor(128, 0, 0))
+        << enabled.name().toStdString();
 }
 
 } // namespace
