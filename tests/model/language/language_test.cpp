@@ -273,6 +273,9 @@ TEST_F(ControllerMessages, FileProblemsAreTranslated) {
         Front.FileAnswer = Dir.Write("Game.tav", bytes);
         Tavuri.LoadGameClick(SaveSender::Menu);
     };
+    // The game is played on a layout that is there: a save that could not be loaded again is not
+    // written.
+    Tavuri.LoadLayoutClick(AddLayout("Here", test::MakeLayout({{1, 0, 0}, {1, 0, 4}})));
     Tavuri.RandomSolitaireGame1Click();
     Front.FileAnswer = (Dir.Path() / "Saved.tav").string();
     Tavuri.SaveGameClick(SaveSender::Menu);
@@ -315,6 +318,8 @@ TEST_F(ControllerMessages, ReasonsAreTranslatedWithTheirValuesInPlace) {
     Tavuri.LoadLayoutClick(big);
     Front.FileAnswer = (Dir.Path() / "none.tav").string();
     Tavuri.LoadGameClick(SaveSender::Menu);
+    // A game on a layout that is there, so that only the missing directory stops its save.
+    Tavuri.LoadLayoutClick(AddLayout("Pair", test::MakeLayout({{1, 0, 0}, {1, 0, 4}})));
     Tavuri.RandomSolitaireGame1Click();
     const std::string noDir = (Dir.Path() / "no" / "such" / "dir" / "Saved.tav").string();
     Front.FileAnswer = noDir;
@@ -325,7 +330,6 @@ TEST_F(ControllerMessages, ReasonsAreTranslatedWithTheirValuesInPlace) {
     EXPECT_EQ(Front.Messages.back(), "Pas écrit : " + noDir);
 
     // A loaded game says so in the language, and again in the next language chosen.
-    Tavuri.LoadLayoutClick(AddLayout("Pair", test::MakeLayout({{1, 0, 0}, {1, 0, 4}})));
     Front.FileAnswer = (Dir.Path() / "Saved.tav").string();
     Tavuri.SaveGameClick(SaveSender::Menu);
     Front.Messages.clear();
