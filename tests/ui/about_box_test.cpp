@@ -25,6 +25,11 @@ TEST(AboutBoxMessages, LaunchCountsEachThroughTheLookup) {
         const auto it = french.find(std::string(key));
         return it == french.end() ? std::string(key) : it->second;
     };
+    const MessageLookup german = [](std::string_view key) {
+        if (key == "You launched Tavuri %1 times ! ;-)")
+            return std::string("Sie haben Tavuri %1-mal gestartet! ;-)");
+        return key == "You launched Tavuri" ? std::string("Sie haben Tavuri") : std::string(key);
+    };
     const struct {
         int Launches;
         MessageLookup Lookup;
@@ -37,6 +42,8 @@ TEST(AboutBoxMessages, LaunchCountsEachThroughTheLookup) {
         {1, translate, "Premier lancement ! ;-)"},
         {2, translate, "You launched Tavuri twice ! ;-)"}, // untranslated: stays English
         {17, translate, "Vous avez lance Tavuri 17 fois ! ;-)"},
+        // One sentence, when the file has it, puts the number where the language wants it.
+        {5, german, "Sie haben Tavuri 5-mal gestartet! ;-)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AboutBox::LaunchMessage(c.Lookup, c.Launches).toStdString(), c.Message)

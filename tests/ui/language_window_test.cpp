@@ -458,5 +458,65 @@ TEST_F(LanguageWindowTest, DisabledToolbarCaptionsAreGrey) {
         << enabled.name().toStdString();
 }
 
+// A caption as shown, without its "&" marks, its shortcut after a tab and a trailing "...".
+std::string Shown(const QString& text) {
+    QString out = text.section(QLatin1Char('\t'), 0, 0);
+    out.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    out.remove(QLatin1Char('&'));
+    out.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    if (out.endsWith(QStringLiteral("..."))) out.chop(3);
+    return out.trimmed().toStdString();
+}
+
+// Walks every menu, menu item, toolbar button and window title in each language: every text is
+// one of that language's texts (or the name of a file, a layout or a tune the menus list).
+TEST_F(LanguageWindowTest, NoEnglishTextIsLeftInAnyMenuOrButton) {
+    StartIn("English");
+    for (const char* language : {"French", "German", "Russian"}) {
+        SCOPED_TRACE(language);
+        window->LanguageClick(IndexOf(language));
+        const LanguageText text = Shipped(language);
+        std::set<std::string> allowed;
+        for (const Ini::Entry& e : text.Contents().SectionEntries("Translations"))
+            allowed.insert(Shown(QString::fromStdString(e.Value)));
+        for (const Ini::Entry& e : text.Contents().SectionEntries("Messages"))
+            allowed.insert(Shown(QString::fromStdString(e.Value)));
+        const ResourceCatalogue& found = window->Catalogue();
+        for (const auto* list :
+             {&found.Tunes, &found.Backgrounds, &found.Tilesets, &found.Languages, &found.Layouts})
+            for (const FoundFile& file : *list)
+                allowed.insert(file.Name);
+        const auto check = [&](const QString& shown, const std::string& where) {
+            const std::string t = Shown(shown);
+            // Separators, numbers and names the program makes up from numbers.
+            if (t.empty() || t.find_first_not_of("0123456789 :.-/") == std::string::npos) return;
+            if (allowed.contains(t)) return;
+            // A layout's name with its number, or a level: the texts around it are checked too.
+            bool named = false;
+            for (const std::string& a : allowed)
+                named = named || (a.size() > 2 && t.find(a) != std::string::npos &&
+                                  t.find_first_of("0123456789") != std::string::npos);
+            EXPECT_TRUE(named) << where << ": \"" << t << "\" is no text of " << language;
+        };
+        int walked = 0;
+        for (QMenu* menu : window->findChildren<QMenu*>()) {
+            check(menu->title(), "menu " + menu->objectName().toStdString());
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator() && !action->menu()) {
+                    check(action->text(), "item " + action->objectName().toStdString());
+                    ++walked;
+                }
+        }
+        for (QToolButton* button : window->findChildren<QToolButton*>())
+            if (!button->text().isEmpty() && button->parentWidget() &&
+                button->parentWidget()->objectName() == QStringLiteral("Tools")) {
+                check(button->text(), "button " + button->objectName().toStdString());
+                check(button->toolTip(), "hint " + button->objectName().toStdString());
+                ++walked;
+            }
+        EXPECT_GT(walked, 150);
+    }
+}
+
 } // namespace
 } // namespace tavuri

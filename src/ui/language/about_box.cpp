@@ -207,8 +207,13 @@ AboutBox::AboutBox(MessageLookup message, const QImage& background, int launches
 QString AboutBox::LaunchMessage(const MessageLookup& message, int n) {
     if (n == 1) return Message(message, "You launched Tavuri for the first time ! ;-)");
     if (n == 2) return Message(message, "You launched Tavuri twice ! ;-)");
-    // One sentence with the number in it, so a language puts the number where it belongs.
-    return Message(message, "You launched Tavuri %1 times ! ;-)").arg(n);
+    // A language file may give one sentence with the number in it, so that the number stands
+    // where its language puts it; without it the two pieces go around the number.
+    const char* sentence = "You launched Tavuri %1 times ! ;-)";
+    const QString whole = Message(message, sentence);
+    if (whole != QLatin1String(sentence)) return whole.arg(n);
+    return Message(message, "You launched Tavuri") + QLatin1Char(' ') + QString::number(n) +
+           QLatin1Char(' ') + Message(message, "times ! ;-)");
 }
 
 void AboutBox::ThreadTimerTimer() {
