@@ -272,6 +272,8 @@ TEST_F(ControllerMessages, FileProblemsAreTranslated) {
         Tavuri.LoadGameClick(SaveSender::Menu);
     };
     Tavuri.RandomSolitaireGame1Click();
+    // A game is saved only with a layout it can be loaded on again.
+    Tavuri.Shared().CurrentLayoutPath = (Dir.Path() / "Layouts" / "Traditional.lay").string();
     Front.FileAnswer = (Dir.Path() / "Saved.tav").string();
     Tavuri.SaveGameClick(SaveSender::Menu);
     std::string saved = ReadFile((Dir.Path() / "Saved.tav").string(), 1 << 20).Bytes.value_or("");
