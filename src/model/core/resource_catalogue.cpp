@@ -45,14 +45,6 @@ bool IsPicture(const std::string& file) {
     return EndsWithIgnoringCase(file, ".jpg") || EndsWithIgnoringCase(file, ".bmp");
 }
 
-// Languages: files ending in ".txt", named up to their first dot. The language is read back from
-// its name + ".txt", so a name with another dot before the extension names no language.
-std::string LanguageName(const std::string& file) {
-    const std::string name = file.substr(0, file.find('.'));
-    return EndsWithIgnoringCase(file, ".txt") && name.size() + 4 == file.size() ? name
-                                                                                : std::string();
-}
-
 // Lists every directory of a scan in turn: a later directory's file takes the place of an
 // earlier one with the same name, so the player's file wins over the shipped one. name gives
 // a file's name, empty for a file the scan skips.
@@ -91,8 +83,23 @@ std::vector<FoundFile> ScanPictures(const std::vector<std::string>& dirs) {
     return found;
 }
 
+// Languages: files ending in ".txt", named up to their first dot. A language is its name +
+// ".txt": that file wins over any other of the same name ("French.old.txt"), whichever
+// directory or order they come in; between two such files the player's wins, as elsewhere.
 std::vector<FoundFile> ScanLanguages(const std::vector<std::string>& dirs) {
-    auto found = ScanDirs(dirs, LanguageName);
+    std::vector<FoundFile> found;
+    const auto exact = [](const FoundFile& f) { return f.Name.size() + 4 == f.FileName.size(); };
+    for (const std::string& dir : dirs)
+        for (const auto& file : ListFiles(dir)) {
+            if (!EndsWithIgnoringCase(file, ".txt")) continue;
+            FoundFile entry{file.substr(0, file.find('.')), file, dir};
+            auto same = std::find_if(found.begin(), found.end(),
+                                     [&](const FoundFile& f) { return f.Name == entry.Name; });
+            if (same == found.end())
+                found.push_back(std::move(entry));
+            else if (exact(entry) || !exact(*same))
+                *same = std::move(entry);
+        }
     SortByName(found);
     return found;
 }

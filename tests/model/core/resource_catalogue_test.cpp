@@ -308,9 +308,10 @@ TEST_F(CatalogueTest, OnlyNamesEndingInTheirKindsExtensionAreScanned) {
     };
     const Case cases[] = {
         {"Languages",
-         {"French.txt", "French.txt~", "French.old.txt", "notes.txt.bak", "README", "German.TXT"},
+         {"French.txt", "French.txt~", "French.old.txt", "notes.txt.bak", "README", "German.TXT",
+          "Old.French.txt"},
          &ResourceCatalogue::Languages,
-         {"French", "German"},
+         {"French", "German", "Old"},
          "French.txt"},
         {"Backgrounds",
          {"Seashore.jpg", "Seashore.jpg.bak", "Dunes.bmp~", "Dunes.bmp", "photo.jpgx"},

@@ -277,6 +277,8 @@ TEST_F(ControllerMessages, FileProblemsAreTranslated) {
     // written.
     Tavuri.LoadLayoutClick(AddLayout("Here", test::MakeLayout({{1, 0, 0}, {1, 0, 4}})));
     Tavuri.RandomSolitaireGame1Click();
+    // A game is saved only with a layout it can be loaded on again.
+    Tavuri.Shared().CurrentLayoutPath = (Dir.Path() / "Layouts" / "Traditional.lay").string();
     Front.FileAnswer = (Dir.Path() / "Saved.tav").string();
     Tavuri.SaveGameClick(SaveSender::Menu);
     std::string saved = ReadFile((Dir.Path() / "Saved.tav").string(), 1 << 20).Bytes.value_or("");

@@ -80,13 +80,14 @@ TEST(SavedGameFormat, RiversFileHoldsItsFieldsAndOneRecordMoreThanRemoved) {
 TEST(SavedGameFormat, ScrambledLineHoldsNoLineBreakOrEndOfFileForAnyDataByte) {
     // Every byte a data line can hold, 48 to 192, in the cells of a board.
     SavedGame g;
-    g.Kind = SavedKind::Rivers;
+    g.Kind = SavedKind::Solitaire; // tiles anywhere: the reader leaves the layout's places to Load
+    g.LayoutPath = "Layouts\\Spread.lay";
     g.Board.TilesAtStart = g.Board.TilesLeft = 144;
     for (int n = 1; n <= 144; ++n)
         g.Board.Cells[static_cast<size_t>(n * 20)] = static_cast<std::uint8_t>(n);
     const std::vector<std::string> lines = FileLines(FormatSavedGame(g));
-    ASSERT_EQ(lines.size(), 3u);
-    for (const char c : lines[2])
+    ASSERT_EQ(lines.size(), 4u);
+    for (const char c : lines[3])
         EXPECT_TRUE(c != '\n' && c != '\r' && c != '\x1A') << int(static_cast<std::uint8_t>(c));
     const SavedGameRead back = ParseSavedGame(FormatSavedGame(g));
     ASSERT_TRUE(back.Game) << back.Problem;
@@ -181,7 +182,8 @@ const DamageCase DamageCases[] = {
      "This saved game is damaged and cannot be loaded: a cell holds a value out of range."},
     {"TileTwice",
      [](std::string b) {
-         b[DataStart + 14 + 1] = b[DataStart + 14 + (24 - 1) * 20 + 4]; // tile 11 again
+         // Tile 11 again, on the place of tile 12.
+         b[DataStart + 14 + (26 - 1) * 20 + 4] = b[DataStart + 14 + (24 - 1) * 20 + 4];
          return b;
      },
      "This saved game is damaged and cannot be loaded: a tile lies twice on the board."},
