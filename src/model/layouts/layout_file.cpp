@@ -48,25 +48,22 @@ std::string Fill(const std::string& text, const std::vector<std::string>& values
     return FillIn(text, {at(0), at(1)});
 }
 
-// Damage with a reason of the language file (its English text, filled in with values).
-LayoutReadResult Damaged(const std::string& path, const char* why,
-                         std::vector<std::string> values = {}) {
-    LayoutReadResult r;
-    r.Error = LayoutError::Damaged;
-    r.Path = path;
-    r.Reason = why;
-    r.Values = std::move(values);
-    r.Why = Fill(why, r.Values);
-    r.Message = LayoutProblemText(r);
-    return r;
-}
-
 // Damage described in English only.
 LayoutReadResult Damaged(const std::string& path, const std::string& why) {
     LayoutReadResult r;
     r.Error = LayoutError::Damaged;
     r.Path = path;
     r.Why = why;
+    r.Message = LayoutProblemText(r);
+    return r;
+}
+
+// Damage with a reason of the language file (its English text, filled in with values).
+LayoutReadResult Damaged(const std::string& path, const char* why,
+                         std::vector<std::string> values = {}) {
+    LayoutReadResult r = Damaged(path, Fill(why, values));
+    r.Reason = why;
+    r.Values = std::move(values);
     r.Message = LayoutProblemText(r);
     return r;
 }
